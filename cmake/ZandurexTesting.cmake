@@ -13,6 +13,10 @@ function(zandurex_gtest name)
   target_compile_definitions(${name} PRIVATE
     ZANDUREX_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ZANDUREX_BINARY_DIR="${PROJECT_BINARY_DIR}")
   zandurex_target_defaults(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${T_LABELS}" SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+  # An empty LABELS value would be dropped from the property list and shift it.
+  set(properties SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+  if(T_LABELS)
+    list(APPEND properties LABELS "${T_LABELS}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
