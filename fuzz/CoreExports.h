@@ -9,6 +9,22 @@ namespace kolvi::fuzz {
 
 inline constexpr std::array kRequestFunctions = {
     kolvi_interface_language,
+    kolvi_demo_search,
+    kolvi_demo_neighbor,
+    kolvi_whats_new_state,
+    kolvi_onboarding_progress,
+    kolvi_onboarding_about_answers,
+    kolvi_onboarding_dictionaries_gate,
+    kolvi_onboarding_preselected_languages,
+    kolvi_tryout_readiness,
+    kolvi_tryout_exit_choice,
+    kolvi_download_resource_kind,
+    kolvi_download_state_active,
+    kolvi_download_state_offers_retry,
+    kolvi_download_eta,
+    kolvi_downloads_worth_checking,
+    kolvi_model_update_decision,
+    kolvi_model_update_answer,
 };
 
 }  // namespace kolvi::fuzz

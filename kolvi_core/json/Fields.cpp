@@ -98,6 +98,12 @@ std::optional<std::string> optional_string(const Json& object, std::string_view 
   return v->get<std::string>();
 }
 
+bool require_flag(const Json& object, std::string_view key) {
+  const Json* v = member(object, key);
+  if (v == nullptr || !v->is_boolean()) throw RequestRefused{};
+  return v->get<bool>();
+}
+
 bool optional_flag(const Json& object, std::string_view key) {
   const Json* v = member(object, key);
   if (v == nullptr || v->is_null()) return false;

@@ -61,6 +61,8 @@ std::string require_string(const Json& object, std::string_view key);
 double require_number(const Json& object, std::string_view key);
 // A string, or nothing for absent and null; any other type refuses.
 std::optional<std::string> optional_string(const Json& object, std::string_view key);
+// The boolean; absent, null and any other type refuse the request.
+bool require_flag(const Json& object, std::string_view key);
 // Absent and null are false; another type refuses the request.
 bool optional_flag(const Json& object, std::string_view key);
 // Absent, null and any other type are false.
