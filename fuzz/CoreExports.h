@@ -9,6 +9,13 @@ namespace kolvi::fuzz {
 
 inline constexpr std::array kRequestFunctions = {
     kolvi_interface_language,
+    kolvi_network_endpoint,
+    kolvi_network_policy,
+    kolvi_network_admission,
+    kolvi_network_outcome,
+    kolvi_sign_up_outcome,
+    kolvi_account_entry_step,
+    kolvi_refusal_fields,
 };
 
 }  // namespace kolvi::fuzz

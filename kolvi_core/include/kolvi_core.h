@@ -45,6 +45,69 @@ KOLVI_API char *kolvi_interface_language(const char *request);
 /* Constant: {"fallback": "en", "languages": ["uk","en","ru","de","es","fr","it"]}. */
 KOLVI_API char *kolvi_interface_languages(void);
 
+/* ---- Network endpoints ------------------------------------------------- */
+
+/* The endpoint of one named network request.
+ * Request: {"what": request name (required, exact)}.
+ * Answer:  {"host": bare host name, "method": "GET"|"POST"|"PATCH",
+ *           "path": relative path, "{…}" placeholders left in,
+ *           "purpose": purpose name}.
+ * NULL when "what" is missing, not a string or not a request name. */
+KOLVI_API char *kolvi_network_endpoint(const char *request);
+
+/* Constant: {"endpoints": [every request name in table order]}. */
+KOLVI_API char *kolvi_network_endpoints(void);
+
+/* ---- Network policy ---------------------------------------------------- */
+
+/* How requests of one purpose are sent.
+ * Request: {"purpose": purpose name (required, exact; "registry" included)}.
+ * Answer:  {"authorization": bool, "cache": bool, "cookies": bool,
+ *           "origin": "https://" + web-site host, or null,
+ *           "requestTimeoutSeconds": int, "resourceTimeoutSeconds": int}.
+ * NULL when "purpose" is missing, not a string or unknown. */
+KOLVI_API char *kolvi_network_policy(const char *request);
+
+/* Constant: {"purposes": ["account","usage","usageSignedIn","report","hunt",
+ *            "catalog","model","version"]}. */
+KOLVI_API char *kolvi_network_purposes(void);
+
+/* Whether the user's consents let a request of a purpose go out.
+ * Request: {"purpose": text (required), "statisticsConsent": bool or null,
+ *           "reportConsent": bool or null}; only true grants a consent.
+ * Answer:  {"allowed": bool, "reason": "allowed"|"noStatisticsConsent"|
+ *           "noReportConsent"|"unknownPurpose"}.
+ * NULL when "purpose" is missing or not a string, or a consent is neither a
+ * boolean nor null. */
+KOLVI_API char *kolvi_network_admission(const char *request);
+
+/* What an account service answer means.
+ * Request: {"status": integer 0…65535 (required), "code": refusal code or null}.
+ * Answer:  {"outcome": "success"|"invalidCredentials"|"emailNotVerified"|
+ *           "accountLinkPending"|"rateLimited"|"unavailable"}.
+ * NULL when "status" is missing, not an integer or out of range, or "code" is
+ * neither a string nor null. */
+KOLVI_API char *kolvi_network_outcome(const char *request);
+
+/* What a sign-up answer means. Request and NULL as kolvi_network_outcome.
+ * Answer:  {"outcome": "success"|"emailTaken"|"weakPassword"|"badEmail"|
+ *           "tooManyAttempts"|"badProof"|"unavailable"}. */
+KOLVI_API char *kolvi_sign_up_outcome(const char *request);
+
+/* What the entry form does after a sign-in or registration.
+ * Request: {"step": "signIn"|"register" (required), "outcome": text (required)}.
+ * Answer:  {"next": "done"|"tryRegister"|"fail" after "signIn";
+ *           "createdAccount", "invalidCredentials" or the outcome itself after
+ *           "register"}.
+ * NULL when a key is missing or not a string, or "step" is another text. */
+KOLVI_API char *kolvi_account_entry_step(const char *request);
+
+/* Where a service's error body holds the refusal code.
+ * Request: {"request": request name (required; any text)}.
+ * Answer:  {"fields": ["error"] for "signUp", else ["code","message"]}.
+ * NULL when "request" is missing or not a string. */
+KOLVI_API char *kolvi_refusal_fields(const char *request);
+
 #ifdef __cplusplus
 }
 #endif
