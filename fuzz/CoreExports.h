@@ -16,6 +16,8 @@ inline constexpr std::array kRequestFunctions = {
     kolvi_sign_up_outcome,
     kolvi_account_entry_step,
     kolvi_refusal_fields,
+    kolvi_account_editing,
+    kolvi_google_attempt,
 };
 
 }  // namespace kolvi::fuzz

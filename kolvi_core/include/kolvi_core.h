@@ -108,6 +108,35 @@ KOLVI_API char *kolvi_account_entry_step(const char *request);
  * NULL when "request" is missing or not a string. */
 KOLVI_API char *kolvi_refusal_fields(const char *request);
 
+/* ---- Account editing --------------------------------------------------- */
+
+/* Checks account forms and reads the account service's answers.
+ * Request: {"action": …} with the action's fields (all required):
+ *   "message":  {"error": refusal name}      → {"key": localisation key}
+ *   "name":     {"value": text}              → {"name": trimmed text}
+ *   "password": {"current", "new", "confirmation": texts} → {"valid": true}
+ *   "response": {"endpoint": "updateUser"|"profileSurvey"|"changePassword"|
+ *                "emailPreferencesGet"|"emailPreferencesSet",
+ *                "status": integer ≥ 0, "body": any JSON (may be missing)}
+ *               → {"valid": true} | {"identity": {"email", "name"}} |
+ *                 {"news": bool}
+ * Refusals of the input or the service: {"error": "emptyName"|
+ *   "currentPasswordRequired"|"passwordLength"|"passwordMismatch"|
+ *   "invalidCurrentPassword"|"passwordUnavailable"|"sessionExpired"|
+ *   "rateLimited"|"unavailable"}.
+ * NULL when "action" is unknown, a required key is missing or not a string,
+ * "message" names an unknown refusal, or "response" has another endpoint or
+ * "status" is not a non-negative integer. */
+KOLVI_API char *kolvi_account_editing(const char *request);
+
+/* The secret of a browser sign-in attempt.
+ * Request: {"bytes": [32 integers 0…255 from a secure random source]}.
+ * Answer:  {"secret": 64 lower-case hex digits of the bytes,
+ *           "secretHash": SHA-256 of the secret's text, 64 lower-case hex}.
+ * The answer holds a secret: the caller keeps it out of logs and storage.
+ * NULL when "bytes" is not an array of exactly 32 integers 0…255. */
+KOLVI_API char *kolvi_google_attempt(const char *request);
+
 #ifdef __cplusplus
 }
 #endif
