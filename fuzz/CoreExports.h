@@ -18,6 +18,9 @@ inline constexpr std::array kRequestFunctions = {
     kolvi_refusal_fields,
     kolvi_account_editing,
     kolvi_google_attempt,
+    kolvi_update_check,
+    kolvi_update_feed_verify,
+    kolvi_semantic_version,
 };
 
 }  // namespace kolvi::fuzz

@@ -137,6 +137,38 @@ KOLVI_API char *kolvi_account_editing(const char *request);
  * NULL when "bytes" is not an array of exactly 32 integers 0…255. */
 KOLVI_API char *kolvi_google_attempt(const char *request);
 
+/* ---- Update feed ------------------------------------------------------- */
+
+/* Whether the version published on the server is newer.
+ * Request: {"currentVersion": text, "serverVersion": text or null}.
+ * Answer:  {"result": "failed"|"updateAvailable"|"upToDate",
+ *           "version": server text, only with "updateAvailable"}.
+ * NULL when "serverVersion" is neither a string nor null. */
+KOLVI_API char *kolvi_update_check(const char *request);
+
+/* Verifies a signed update-feed entry (Ed25519 over its canonical text).
+ * Request: {"feed": {"version", "channel", "address", "size", "sha256",
+ *           "expiresAt", "signature"} (required object),
+ *           "publicKeys": [64 hex digits…] (required array),
+ *           "currentVersion": text (required), "now": seconds since 1970 or
+ *           an ISO 8601 date-time text with zone (required)}.
+ * Answer:  {"ok": true, "version": the entry's version} or
+ *          {"ok": false, "reason": "malformed"|"badSignature"|"expired"|
+ *           "notNewer"}; expiry and version are judged only after the
+ *           signature holds.
+ * NULL when a required key is missing or of the wrong JSON type. */
+KOLVI_API char *kolvi_update_feed_verify(const char *request);
+
+/* Shows a version and compares it with another.
+ * Request: {"version": text (required), "other": text or null}.
+ * Answer:  {"isVersion": false} when "version" is no version, else
+ *          {"isVersion": true, "displayString": "v 1.2.0",
+ *           "isNewerThanOther": bool or null, "isSameAsOther": bool or null}
+ *          (null when "other" is missing, null or no version).
+ * NULL when "version" is missing or not a string, or "version" is a version
+ * and "other" is neither a string nor null. */
+KOLVI_API char *kolvi_semantic_version(const char *request);
+
 #ifdef __cplusplus
 }
 #endif
