@@ -21,6 +21,7 @@ inline constexpr std::array kRequestFunctions = {
     kolvi_update_check,
     kolvi_update_feed_verify,
     kolvi_semantic_version,
+    kolvi_uninstall_action,
 };
 
 }  // namespace kolvi::fuzz

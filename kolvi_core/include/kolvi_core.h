@@ -169,6 +169,18 @@ KOLVI_API char *kolvi_update_feed_verify(const char *request);
  * and "other" is neither a string nor null. */
 KOLVI_API char *kolvi_semantic_version(const char *request);
 
+/* ---- Uninstall --------------------------------------------------------- */
+
+/* Constant: {"kinds": [{"action": "remove"|"keep"|"ask", "kind": name,
+ *            "why": reason text}…]}, ten kinds in a fixed order. */
+KOLVI_API char *kolvi_uninstall_kinds(void);
+
+/* What uninstalling does with one kind of stored data.
+ * Request: {"kind": kind name (required, exact)}.
+ * Answer:  {"action": "remove"|"keep"|"ask"}.
+ * NULL when "kind" is missing, not a string or not one of the ten kinds. */
+KOLVI_API char *kolvi_uninstall_action(const char *request);
+
 #ifdef __cplusplus
 }
 #endif
