@@ -25,6 +25,19 @@ inline constexpr std::array kRequestFunctions = {
     kolvi_downloads_worth_checking,
     kolvi_model_update_decision,
     kolvi_model_update_answer,
+    kolvi_network_endpoint,
+    kolvi_network_policy,
+    kolvi_network_admission,
+    kolvi_network_outcome,
+    kolvi_sign_up_outcome,
+    kolvi_account_entry_step,
+    kolvi_refusal_fields,
+    kolvi_account_editing,
+    kolvi_google_attempt,
+    kolvi_update_check,
+    kolvi_update_feed_verify,
+    kolvi_semantic_version,
+    kolvi_uninstall_action,
 };
 
 }  // namespace kolvi::fuzz
