@@ -8,15 +8,6 @@ namespace {
 
 constexpr std::int64_t kDefaultThreshold = 100;
 
-// A count that cannot be negative: any JSON integer from 0 up to 2^64-1.
-std::uint64_t read_unsigned(const Json& object, std::string_view key) {
-  const Json* v = json::member(object, key);
-  if (v == nullptr || v->is_null()) return 0;
-  if (v->is_number_unsigned()) return v->get<std::uint64_t>();
-  if (v->is_number_integer() && v->get<std::int64_t>() >= 0) return static_cast<std::uint64_t>(v->get<std::int64_t>());
-  throw RequestRefused{};
-}
-
 }  // namespace
 
 Summary read(const Json* hunt) {
@@ -26,7 +17,7 @@ Summary read(const Json* hunt) {
   summary.points = json::strict_optional<std::int64_t>(*hunt, "points").value_or(0);
   const auto threshold = json::strict_optional<std::int64_t>(*hunt, "threshold").value_or(kDefaultThreshold);
   summary.threshold = threshold > 0 ? threshold : kDefaultThreshold;
-  summary.unread = read_unsigned(*hunt, "unread");
+  summary.unread = json::strict_optional<std::uint64_t>(*hunt, "unread").value_or(0);
   summary.signedIn = json::optional_flag(*hunt, "signedIn");
   return summary;
 }

@@ -12,14 +12,6 @@ std::optional<double> read_time(const Json& state, std::string_view key) {
   return json::strict_optional<double>(state, key).optional();
 }
 
-std::uint64_t read_step(const Json& state) {
-  const Json* v = json::member(state, "step");
-  if (v == nullptr || v->is_null()) return 0;
-  if (v->is_number_unsigned()) return v->get<std::uint64_t>();
-  if (v->is_number_integer() && v->get<std::int64_t>() >= 0) return static_cast<std::uint64_t>(v->get<std::int64_t>());
-  throw RequestRefused{};
-}
-
 // Lenient by design: the list only ever grows, so a damaged one is dropped
 // rather than blocking the service.
 std::vector<std::string> read_subjects(const Json& state) {
@@ -43,7 +35,7 @@ Pillar Pillar::read(const Json* state) {
   Pillar pillar;
   if (state == nullptr || !state->is_object()) return pillar;
   pillar.pausedUntil = read_time(*state, "pausedUntil");
-  pillar.step = read_step(*state);
+  pillar.step = json::strict_optional<std::uint64_t>(*state, "step").value_or(0);
   pillar.lastFailureAt = read_time(*state, "lastFailureAt");
   pillar.successfulSubjects = read_subjects(*state);
   pillar.lastRefusalSubject = json::optional_string(*state, "lastRefusalSubject");
