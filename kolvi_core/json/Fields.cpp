@@ -47,6 +47,16 @@ Field<std::int64_t> strict_optional<std::int64_t>(const Json& object, std::strin
 }
 
 template <>
+Field<std::uint64_t> strict_optional<std::uint64_t>(const Json& object, std::string_view key) {
+  const Json* v = member(object, key);
+  if (v == nullptr || v->is_null()) return absent<std::uint64_t>();
+  if (v->is_number_unsigned()) return value(v->get<std::uint64_t>());
+  // "-0" reads as a signed zero, which is no negative count.
+  if (v->is_number_integer() && v->get<std::int64_t>() == 0) return value(std::uint64_t{0});
+  return mistyped<std::uint64_t>();
+}
+
+template <>
 Field<double> strict_optional<double>(const Json& object, std::string_view key) {
   const Json* v = member(object, key);
   if (v == nullptr || v->is_null()) return absent<double>();

@@ -47,6 +47,10 @@ template <>
 Field<std::int64_t> strict_optional<std::int64_t>(const Json& object, std::string_view key);
 template <>
 Field<double> strict_optional<double>(const Json& object, std::string_view key);
+// Unsigned 64-bit integers: any JSON integer from 0 to 18446744073709551615
+// written without fraction or exponent; a negative one is mistyped.
+template <>
+Field<std::uint64_t> strict_optional<std::uint64_t>(const Json& object, std::string_view key);
 
 // One of `allowed` byte for byte, else the default; absent and null give the
 // default; any other type is mistyped.
