@@ -17,6 +17,8 @@ template <class... Visitors>
 struct Overloaded : Visitors... {
   using Visitors::operator()...;
 };
+template <class... Visitors>
+Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 std::optional<std::uint32_t> read_key_code(const Json& json) {
   const auto code = json::strict_optional<std::int64_t>(json, "keyCode");

@@ -63,7 +63,9 @@ std::optional<std::string> function_key(std::string_view part) {
   }
   const int number = std::stoi(std::string(digits));
   if (number > kHighestFunctionKey) return std::nullopt;
-  return "F" + std::string(digits);
+  std::string text(1, 'F');
+  text.append(digits);
+  return text;
 }
 
 // One letter or digit of any script, fully upper-cased.
@@ -132,7 +134,7 @@ Json shortcut_label(const Json& request) {
 Json shortcut_parts() {
   Json keys = Json::array();
   for (const auto name : kNamedKeys) keys.push_back(name);
-  for (int number = 1; number <= kHighestFunctionKey; ++number) keys.push_back("f" + std::to_string(number));
+  for (int number = 1; number <= kHighestFunctionKey; ++number) keys.push_back(std::string(1, 'f').append(std::to_string(number)));
 
   Json perPlatform = Json::object();
   for (std::size_t i = 0; i < kPlatforms.size(); ++i) perPlatform[kPlatforms[i].name] = modifiers_of(i);
