@@ -1,6 +1,6 @@
 # One GoogleTest executable per source file under test. Tests that need a
 # display, a sound server or the accessibility bus carry the label x11, audio or
-# atspi and skip with a reason when tools/test could not start it; CTest then
+# atspi and skip with a reason when tools/test-env could not start it; CTest then
 # reports them as skipped, never as passed.
 find_package(GTest REQUIRED)
 include(GoogleTest)
