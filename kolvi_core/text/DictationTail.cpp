@@ -30,8 +30,10 @@ std::uint64_t estimated_tokens(std::string_view text) {
 }
 
 double tail_seconds(std::string_view text) {
-  const double seconds =
-      kTailBaseSeconds + kTailPerTokenMilliseconds * static_cast<double>(estimated_tokens(text)) / 1000;
+  // Summed in whole milliseconds so that the one division rounds only once.
+  const double milliseconds =
+      kTailBaseSeconds * 1000 + kTailPerTokenMilliseconds * static_cast<double>(estimated_tokens(text));
+  const double seconds = milliseconds / 1000;
   return std::clamp(seconds, kTailFloorSeconds, kTailCeilingSeconds);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "kolvi_core/support/CoreCall.h"
@@ -15,6 +16,8 @@ struct AnswerRow {
   std::string request;
   std::optional<std::string> answer;  // nothing: refused (null answer)
 };
+
+inline void PrintTo(const AnswerRow& row, std::ostream* os) { *os << row.request; }
 
 inline std::string row_name(const testing::TestParamInfo<AnswerRow>& info) { return info.param.name; }
 
