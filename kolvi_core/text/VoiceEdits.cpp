@@ -1,8 +1,9 @@
 #include "text/VoiceEdits.h"
 
+#include <algorithm>
+
 #include "text/UnicodeText.h"
 #include "text/VoiceMarks.h"
-#include "text/WordStart.h"
 
 namespace kolvi::text {
 
@@ -56,41 +57,50 @@ void apply_edit(std::u32string& output, EditKind kind) {
   }
 }
 
-const VoiceEdit* edit_at(std::u32string_view text, std::size_t i, const std::vector<VoiceEdit>& edits) {
+// The nearest edit phrase at or after `from`; of several there, the first
+// in list order. Nothing when none is left.
+const VoiceEdit* next_edit(const KeyedText& text, std::size_t from, const std::vector<VoiceEdit>& edits,
+                           std::size_t& at) {
+  const VoiceEdit* nearest = nullptr;
+  at = std::u32string::npos;
   for (const auto& edit : edits) {
-    if (word_starts_at(text, i, edit.phrase)) return &edit;
+    const std::size_t found = text.find_word(from, edit.phrase);
+    if (found < at) {
+      at = found;
+      nearest = &edit;
+    }
   }
-  return nullptr;
+  return nearest;
 }
 
 }  // namespace
 
-std::u32string apply_edits(std::u32string_view text, const std::vector<VoiceEdit>& edits,
+std::u32string apply_edits(const KeyedText& text, const std::vector<VoiceEdit>& edits,
                            const std::vector<std::u32string>& phrases) {
+  const std::u32string_view codes = text.text();
   std::u32string output;
-  output.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    const VoiceEdit* edit = edit_at(text, i, edits);
-    if (edit == nullptr) {
-      output.push_back(text[i++]);
-      continue;
-    }
+  output.reserve(codes.size());
+  std::size_t i = 0;
+  for (std::size_t at = 0; const VoiceEdit* edit = next_edit(text, i, edits, at);) {
+    output.append(codes.substr(i, at - i));
+    i = at;
     const std::size_t after = i + edit->phrase.size();
-    if (!model_mark_before(output, 0) && after < text.size() && reads_as_ordinary_word(text, after, phrases)) {
-      output.append(text.substr(i, edit->phrase.size()));
+    if (!model_mark_before(output, 0) && after < codes.size() && reads_as_ordinary_word(text, after, phrases)) {
+      output.append(codes.substr(i, edit->phrase.size()));
       i = after;
       continue;
     }
     apply_edit(output, edit->kind);
     i = after;
-    if (i < text.size() && is_mark(text[i])) ++i;
-    if (i >= text.size()) continue;
+    if (i < codes.size() && is_mark(codes[i])) ++i;
+    if (i >= codes.size()) continue;
     if (output.empty()) {
-      while (i < text.size() && is_white_space(text[i])) ++i;
+      while (i < codes.size() && is_white_space(codes[i])) ++i;
     } else if (is_white_space(output.back())) {
-      while (i < text.size() && is_blank(text[i])) ++i;
+      while (i < codes.size() && is_blank(codes[i])) ++i;
     }
   }
+  output.append(codes.substr(std::min(i, codes.size())));
   return output;
 }
 

@@ -1,7 +1,6 @@
 #include "text/VoiceMarks.h"
 
 #include "text/UnicodeText.h"
-#include "text/WordStart.h"
 
 namespace kolvi::text {
 
@@ -25,13 +24,13 @@ std::optional<std::size_t> model_mark_before(std::u32string_view output, std::si
   return end - 1;
 }
 
-bool reads_as_ordinary_word(std::u32string_view text, std::size_t after,
-                            const std::vector<std::u32string>& phrases) {
+bool reads_as_ordinary_word(const KeyedText& text, std::size_t after, const std::vector<std::u32string>& phrases) {
+  const auto& codes = text.text();
   std::size_t next = after;
-  while (next < text.size() && is_blank(text[next])) ++next;
-  if (next == text.size() || !is_lowercase_letter(text[next])) return false;
+  while (next < codes.size() && is_blank(codes[next])) ++next;
+  if (next == codes.size() || !is_lowercase_letter(codes[next])) return false;
   for (const auto& phrase : phrases) {
-    if (word_starts_at(text, next, phrase)) return false;
+    if (text.word_starts_at(next, phrase)) return false;
   }
   return true;
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/WordStart.h"
+
 namespace kolvi::text {
 
 // One of "!", ",", ".", ":", ";", "?".
@@ -20,10 +22,9 @@ bool is_blank(char32_t c);
 std::optional<std::size_t> model_mark_before(std::u32string_view output, std::size_t boundary);
 
 // True when the phrase ending at `after` is an ordinary word: the first
-// non-blank code point after it is a lower-case letter and none of `phrases`
-// starts a word there.
-bool reads_as_ordinary_word(std::u32string_view text, std::size_t after,
-                            const std::vector<std::u32string>& phrases);
+// non-blank code point after it is a lower-case letter and none of the
+// phrases (as lower-case keys) starts a word there.
+bool reads_as_ordinary_word(const KeyedText& text, std::size_t after, const std::vector<std::u32string>& phrases);
 
 // Commas inside a run of marks go unless they end it; a run left as two equal
 // "!", "." or "?" keeps one. Longer runs ("...") stay.

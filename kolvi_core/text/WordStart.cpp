@@ -8,22 +8,50 @@ namespace kolvi::text {
 
 bool is_word_character(char32_t c) { return c == U'_' || is_alphanumeric(c); }
 
-// Only U+0130 has a full lower-case mapping of two code points, and nothing
-// else maps to those two, so it agrees with itself alone.
-bool same_lowercase(char32_t a, char32_t b) {
-  if (a == b) return true;
-  if (a == 0x130 || b == 0x130) return false;
-  return u_tolower(static_cast<UChar32>(a)) == u_tolower(static_cast<UChar32>(b));
+// The simple lower-case mapping, except for U+0130: its full mapping is two
+// code points that no other code point maps to, so it keys as itself.
+char32_t lowercase_key(char32_t c) {
+  if (c < 0x80) return c >= U'A' && c <= U'Z' ? c + 0x20 : c;
+  if (c == 0x130) return c;
+  return static_cast<char32_t>(u_tolower(static_cast<UChar32>(c)));
+}
+
+std::u32string lowercase_keys(std::u32string_view text) {
+  std::u32string keys(text.size(), U'\0');
+  for (std::size_t i = 0; i < text.size(); ++i) keys[i] = lowercase_key(text[i]);
+  return keys;
 }
 
 bool word_starts_at(std::u32string_view text, std::size_t index, std::u32string_view phrase) {
   if (index > text.size() || phrase.size() > text.size() - index) return false;
   for (std::size_t k = 0; k < phrase.size(); ++k) {
-    if (!same_lowercase(text[index + k], phrase[k])) return false;
+    if (lowercase_key(text[index + k]) != lowercase_key(phrase[k])) return false;
   }
   if (index > 0 && is_word_character(text[index - 1])) return false;
   const std::size_t after = index + phrase.size();
   return after == text.size() || !is_word_character(text[after]);
+}
+
+KeyedText::KeyedText(std::u32string text) : text_(std::move(text)), keys_(lowercase_keys(text_)) {}
+
+bool KeyedText::bounded(std::size_t index, std::size_t length) const {
+  if (index > 0 && is_word_character(text_[index - 1])) return false;
+  const std::size_t after = index + length;
+  return after == text_.size() || !is_word_character(text_[after]);
+}
+
+bool KeyedText::word_starts_at(std::size_t index, std::u32string_view phraseKeys) const {
+  if (index > size() || phraseKeys.size() > size() - index) return false;
+  return std::u32string_view(keys_).substr(index, phraseKeys.size()) == phraseKeys &&
+         bounded(index, phraseKeys.size());
+}
+
+std::size_t KeyedText::find_word(std::size_t from, std::u32string_view phraseKeys) const {
+  for (auto at = std::u32string_view(keys_).find(phraseKeys, from); at != std::u32string_view::npos;
+       at = std::u32string_view(keys_).find(phraseKeys, at + 1)) {
+    if (bounded(at, phraseKeys.size())) return at;
+  }
+  return std::u32string_view::npos;
 }
 
 }  // namespace kolvi::text
