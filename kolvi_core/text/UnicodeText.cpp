@@ -169,15 +169,6 @@ std::string_view trim(std::string_view text) {
 
 // U+0130 is the only code point whose unconditional full lower-case mapping
 // differs from its simple one.
-void append_lowercase(std::u32string& out, char32_t c) {
-  if (c == 0x130) {
-    out.push_back(U'i');
-    out.push_back(0x307);
-    return;
-  }
-  out.push_back(static_cast<char32_t>(u_tolower(static_cast<UChar32>(c))));
-}
-
 void append_lowercase(std::string& out, char32_t c) {
   if (c == 0x130) {
     out += "i\xCC\x87";

@@ -37,7 +37,6 @@ bool is_uppercase(char32_t c);
 std::string_view trim(std::string_view text);
 
 // Full lower-case mapping of one code point, appended (U+0130 maps to two).
-void append_lowercase(std::u32string& out, char32_t c);
 void append_lowercase(std::string& out, char32_t c);
 // Full lower-case mapping, code point by code point (no language tailoring).
 std::string lowercase(std::string_view text);

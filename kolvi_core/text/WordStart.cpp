@@ -22,16 +22,6 @@ std::u32string lowercase_keys(std::u32string_view text) {
   return keys;
 }
 
-bool word_starts_at(std::u32string_view text, std::size_t index, std::u32string_view phrase) {
-  if (index > text.size() || phrase.size() > text.size() - index) return false;
-  for (std::size_t k = 0; k < phrase.size(); ++k) {
-    if (lowercase_key(text[index + k]) != lowercase_key(phrase[k])) return false;
-  }
-  if (index > 0 && is_word_character(text[index - 1])) return false;
-  const std::size_t after = index + phrase.size();
-  return after == text.size() || !is_word_character(text[after]);
-}
-
 KeyedText::KeyedText(std::u32string text) : text_(std::move(text)), keys_(lowercase_keys(text_)) {}
 
 bool KeyedText::bounded(std::size_t index, std::size_t length) const {

@@ -16,13 +16,10 @@ bool is_word_character(char32_t c);
 char32_t lowercase_key(char32_t c);
 std::u32string lowercase_keys(std::u32string_view text);
 
-// True when `phrase` stands at `index` of `text` as a whole word: it fits,
-// agrees code point by code point in lower case, and no word character
-// touches it on either side. The ends of the text count as boundaries.
-bool word_starts_at(std::u32string_view text, std::size_t index, std::u32string_view phrase);
-
 // A text with the lower-case keys of its code points, for repeated searches
-// of phrases given as keys (`lowercase_keys`).
+// of phrases given as keys (`lowercase_keys`). A phrase stands at an index as
+// a whole word when it fits, agrees key by key, and no word character
+// touches it on either side; the ends of the text count as boundaries.
 class KeyedText {
  public:
   explicit KeyedText(std::u32string text);
