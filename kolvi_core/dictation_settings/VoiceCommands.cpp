@@ -1,58 +1,19 @@
 #include "dictation_settings/VoiceCommands.h"
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "text/UnicodeText.h"
+#include "text/VoiceCommands.h"
+
 namespace kolvi::dictation_settings {
-
-namespace {
-
-struct BuiltIn {
-  const char* spoken;
-  const char* insertion;
-};
-
-constexpr BuiltIn kBuiltIn[] = {
-    {"точка с запятой", ";"},
-    {"восклицательный знак", "!"},
-    {"вопросительный знак", "?"},
-    {"знак вопроса", "?"},
-    {"знак восклицания", "!"},
-    {"новая строка", "\n"},
-    {"с новой строки", "\n"},
-    {"с красной строки", "\n\n"},
-    {"новый абзац", "\n\n"},
-    {"двоеточие", ":"},
-    {"запятая", ","},
-    {"тире", "—"},
-    {"точка", "."},
-    {"перевод строки", "\n"},
-    {"красная строка", "\n\n"},
-    {"абзац", "\n\n"},
-    {"разделитель", "\n\n---\n\n"},
-    {"удалить слово", ""},
-    {"удалить предложение", ""},
-    {"удалить все", ""},
-    {"удалить всё", ""},
-};
-
-std::string lowered(const std::string& text) {
-  std::string out;
-  icu::UnicodeString::fromUTF8(text).toLower(icu::Locale::getRoot()).toUTF8String(out);
-  return out;
-}
-
-}  // namespace
 
 const Json& default_voice_commands() {
   static const Json commands = [] {
     Json list = Json::array();
-    for (const auto& command : kBuiltIn) {
-      list.push_back(Json{{"spoken", command.spoken}, {"insertion", command.insertion}, {"enabled", true}});
+    for (const auto& command : text::default_commands()) {
+      list.push_back(Json{{"spoken", command.spoken}, {"insertion", command.insertion}, {"enabled", command.enabled}});
     }
     return list;
   }();
@@ -80,9 +41,9 @@ Json merge_default_voice_commands(Json commands) {
   if (commands.empty()) return commands;
   std::vector<std::string> present;
   present.reserve(commands.size());
-  for (const auto& command : commands) present.push_back(lowered(command.at("spoken").get<std::string>()));
+  for (const auto& command : commands) present.push_back(text::lowercase(command.at("spoken").get<std::string>()));
   for (const auto& builtIn : default_voice_commands()) {
-    if (std::find(present.begin(), present.end(), lowered(builtIn.at("spoken").get<std::string>())) == present.end()) {
+    if (std::find(present.begin(), present.end(), text::lowercase(builtIn.at("spoken").get<std::string>())) == present.end()) {
       commands.push_back(builtIn);
     }
   }

@@ -7,8 +7,8 @@
 
 namespace kolvi::dictation_settings {
 
-// The built-in commands, each {"spoken", "insertion", "enabled"}, in the order
-// they are applied (a longer phrase before a shorter one it contains).
+// The built-in command table of the voice rules as the settings store it, each
+// {"spoken", "insertion", "enabled"}, in the order they are applied.
 const Json& default_voice_commands();
 
 // The list with exactly the three members per command; nothing when the value
