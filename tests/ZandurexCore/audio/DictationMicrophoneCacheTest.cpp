@@ -10,6 +10,7 @@
 #include "ZandurexCore/audio/FakeAudioSystem.h"
 #include "ZandurexCore/audio/JournalCapture.h"
 #include "audio/DictationMicrophone.h"
+#include "audio/DictationMicrophoneChoices.h"
 #include "audio/DictationMicrophoneCache.h"
 #include "concurrency/ManualMainQueue.h"
 
@@ -172,6 +173,37 @@ TEST_F(DictationMicrophoneCacheTest, StartWarmsOnceAndDeviceChangesRefresh) {
   EXPECT_EQ(waitForFinds(2), 2);
   std::this_thread::sleep_for(20ms);
   EXPECT_EQ(finds, 2);  // one watch, one refresh
+}
+
+}  // namespace
+}  // namespace zandurex
+
+namespace zandurex {
+namespace {
+
+using Row = DictationMicrophoneChoices::Row;
+
+TEST(DictationMicrophoneChoicesTest, DevicesAreListedWithCleanedNames) {
+  test::FakeAudioSystem system;
+  system.deviceList = {{"usb", "  USB   Mic", 1, 1, false}, {"sink.monitor", "Monitor", 2, 1, true}};
+  AudioSourceLister lister(AudioSourceLister::SystemCalls::live(system));
+  EXPECT_EQ(DictationMicrophoneChoices::devices(lister),
+            (std::vector<DictationMicrophoneChoices::Device>{{"usb", "USB Mic"}}));
+  system.listingFails = true;
+  EXPECT_TRUE(DictationMicrophoneChoices::devices(lister).empty());
+}
+
+TEST(DictationMicrophoneChoicesTest, AbsentStoredDeviceStaysSelectedAsDisconnected) {
+  const std::vector<DictationMicrophoneChoices::Device> devices{{"usb", "USB Mic"}};
+  EXPECT_EQ(DictationMicrophoneChoices::rows("System (Built-in)", devices, std::nullopt, "Gone"),
+            (std::vector<Row>{{"System (Built-in)", ""}, {"USB Mic", "usb"}}));
+  EXPECT_EQ(DictationMicrophoneChoices::rows("System", devices, std::string("usb"), "Gone"),
+            (std::vector<Row>{{"System", ""}, {"USB Mic", "usb"}}));
+  EXPECT_EQ(DictationMicrophoneChoices::rows("System", devices, std::string("old"), "Gone"),
+            (std::vector<Row>{{"System", ""}, {"USB Mic", "usb"}, {"Gone", "old"}}));
+  EXPECT_EQ(DictationMicrophoneChoices::selection(std::nullopt), "");
+  EXPECT_EQ(DictationMicrophoneChoices::choice(""), std::nullopt);
+  EXPECT_EQ(DictationMicrophoneChoices::choice("usb"), "usb");
 }
 
 }  // namespace
