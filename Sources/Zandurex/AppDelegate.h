@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Audio/AudioServices.h"
 #include "MenuBarController.h"
+#include "concurrency/QtMainQueue.h"
 #include "process/TerminationSignals.h"
 
 namespace zandurex {
@@ -15,6 +17,8 @@ public:
 private:
     TerminationSignals terminationSignals_;
     MenuBarController menuBar_;
+    QtMainQueue mainQueue_;
+    AudioServices audio_{mainQueue_};
 };
 
 } // namespace zandurex
