@@ -41,8 +41,8 @@ float sampleAt(const std::byte* bytes, PcmSampleFormat format, std::size_t index
   return 0;
 }
 
-}  // namespace
-
+// The samples of a block as mono floats: the mean of its channels; nothing
+// when the block holds less than it claims.
 std::vector<float> monoSamples(const OwnedPCMBlock& block) {
   const OwnedPCMFormat& format = block.format;
   const std::size_t frames = block.frameCount;
@@ -70,6 +70,8 @@ std::vector<float> monoSamples(const OwnedPCMBlock& block) {
   }
   return mono;
 }
+
+}  // namespace
 
 std::unique_ptr<AudioBufferConverter> AudioBufferConverter::make(const OwnedPCMFormat& source) {
   if (!source.isUsable()) return nullptr;

@@ -23,8 +23,6 @@ class AudioBufferConverter {
   AudioBufferConverter(const AudioBufferConverter&) = delete;
   AudioBufferConverter& operator=(const AudioBufferConverter&) = delete;
 
-  const OwnedPCMFormat& sourceFormat() const { return source_; }
-
   // The block's samples at 16 kHz; empty when the converter holds them back
   // for now or the block cannot be read. Each block is read in its own format.
   std::vector<float> convert(const OwnedPCMBlock& block);
@@ -42,8 +40,5 @@ class AudioBufferConverter {
   double ratio_;
   SRC_STATE_tag* state_;  // null when the rate is already 16 kHz
 };
-
-// Reads the samples of a block as mono floats: the mean of its channels.
-std::vector<float> monoSamples(const OwnedPCMBlock& block);
 
 }  // namespace zandurex

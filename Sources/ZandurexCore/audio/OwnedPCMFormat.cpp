@@ -3,16 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "audio/OwnedPCMBlockError.h"
 
 namespace zandurex {
-
-OwnedPCMFormat OwnedPCMFormat::make(PcmSampleFormat sampleFormat, bool isInterleaved,
-                                    std::uint32_t channelCount, double sampleRate) {
-  const OwnedPCMFormat format{sampleFormat, isInterleaved, channelCount, sampleRate};
-  if (!format.isUsable()) throw OwnedPCMBlockError::unsupportedFormat();
-  return format;
-}
 
 std::uint32_t OwnedPCMFormat::bytesPerSample() const {
   switch (sampleFormat) {

@@ -17,17 +17,13 @@ struct OwnedPCMFormat {
   std::uint32_t channelCount = 1;
   double sampleRate = 16000;
 
-  // Throws OwnedPCMBlockError(unsupportedFormat) for another sample type, no
-  // channel or a rate that is not above 0.
-  static OwnedPCMFormat make(PcmSampleFormat sampleFormat, bool isInterleaved,
-                             std::uint32_t channelCount, double sampleRate);
-
   // 16 000 Hz, one channel, 32-bit float: what the speech engines take.
   static OwnedPCMFormat recognition() { return {PcmSampleFormat::float32, false, 1, 16000}; }
 
   std::uint32_t bytesPerSample() const;
   // Bytes of one frame in one buffer.
   std::uint32_t bytesPerFrame() const;
+  // A known sample type, at least one channel and a rate above 0.
   bool isUsable() const;
 
   // E.g. "2 ch, 48000 Hz, Float32, interleaved".

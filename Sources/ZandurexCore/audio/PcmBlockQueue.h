@@ -22,8 +22,6 @@ class PcmBlockQueue {
   PcmBlockQueue(const PcmBlockQueue&) = delete;
   PcmBlockQueue& operator=(const PcmBlockQueue&) = delete;
 
-  std::size_t slotBytes() const { return slotBytes_; }
-
   // Producer: copies one interleaved buffer of at most slotBytes bytes;
   // false, copying nothing, when every slot is taken.
   bool tryPush(const void* bytes, std::size_t byteCount, std::uint32_t frames,

@@ -65,11 +65,11 @@ TEST(OwnedPCMBlockErrorTest, TextNamesCaseAndFigures) {
                "byteCountNotFrameAligned(bufferIndex: 0, byteCount: 6, bytesPerFrame: 4)");
 }
 
-TEST(OwnedPCMFormatTest, UnusableFormatsAreRefused) {
-  EXPECT_THROW(OwnedPCMFormat::make(PcmSampleFormat::other, true, 1, 16000), OwnedPCMBlockError);
-  EXPECT_THROW(OwnedPCMFormat::make(PcmSampleFormat::int16, true, 0, 16000), OwnedPCMBlockError);
-  EXPECT_THROW(OwnedPCMFormat::make(PcmSampleFormat::int16, true, 1, 0), OwnedPCMBlockError);
-  EXPECT_EQ(OwnedPCMFormat::make(PcmSampleFormat::int16, true, 2, 44100).bytesPerFrame(), 4u);
+TEST(OwnedPCMFormatTest, UsableFormatsAndFrameSizes) {
+  EXPECT_FALSE((OwnedPCMFormat{PcmSampleFormat::other, true, 1, 16000}).isUsable());
+  EXPECT_FALSE((OwnedPCMFormat{PcmSampleFormat::int16, true, 0, 16000}).isUsable());
+  EXPECT_FALSE((OwnedPCMFormat{PcmSampleFormat::int16, true, 1, 0}).isUsable());
+  EXPECT_EQ((OwnedPCMFormat{PcmSampleFormat::int16, true, 2, 44100}).bytesPerFrame(), 4u);
   EXPECT_EQ(planarStereo.bytesPerFrame(), 4u);
 }
 
