@@ -45,6 +45,42 @@ KOLVI_API char *kolvi_interface_language(const char *request);
 /* Constant: {"fallback": "en", "languages": ["uk","en","ru","de","es","fr","it"]}. */
 KOLVI_API char *kolvi_interface_languages(void);
 
+/* ---- Layout fix ------------------------------------------------------- */
+/* Layouts in every request are objects {"id", "language", "table": {key text:
+ * character}} (or [id, language, table]); key texts are the macOS key code in
+ * decimal followed by "s" (Shift) and/or "c" (Caps Lock). Layouts that do not
+ * read are skipped; only en, ru and uk layouts take part unless said otherwise.
+ * Offsets and counts in answers are UTF-16 code units. Any request may also be
+ * an array of its members in the order listed. */
+
+/* Retypes text on another layout.
+ * Request: {"text", "from"?, "to"?, "layouts", "current"?, "pairs"?,
+ *           "preferredCyrillic"?, "asciiCapableLayoutId"?, "lastWord"?,
+ *           "atStart"?, "rightText"?}.
+ * Answer:  {"text"} when both "from" and "to" name layouts; otherwise
+ *          {"text", "from", "to"} with the layouts chosen from the letters
+ *          ("from"/"to" null when nothing converts), plus "startUTF16" and
+ *          "original" when "lastWord" converted the last word.
+ * NULL when "text" or "layouts" is missing, a member has the wrong type, only
+ * one of "from"/"to" is given, or they name no loaded layout. */
+KOLVI_API char *kolvi_layout_fix_convert(const char *request);
+
+/* The layout to switch to from the active one.
+ * Request: {"active", "layouts", "pairs", "preferredCyrillic"?,
+ *           "asciiCapableLayoutId"?}.
+ * Answer:  {"partner": layout id or null}.
+ * NULL when a required member is missing or a member has the wrong type. */
+KOLVI_API char *kolvi_layout_fix_partner_layout(const char *request);
+
+/* Which keys end a word in the user's layouts.
+ * Request: {"layouts", "pairs", "lookBack"?}.
+ * Answer:  {"ambiguous": [key text], "boundary": [key text], "historyLimit",
+ *           "typoLanguages": ["en",…,"it"], "typoLayouts": {id: {"boundary":
+ *           [key text]}}} (de, es, fr and it layouts in "typoLayouts").
+ * NULL when "layouts" or "pairs" is missing or mistyped, or a pair does not
+ * read (two different codes of en, ru, uk joined by "-"). */
+KOLVI_API char *kolvi_layout_fix_key_classes(const char *request);
+
 #ifdef __cplusplus
 }
 #endif
