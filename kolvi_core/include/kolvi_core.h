@@ -19,6 +19,9 @@
 #ifndef KOLVI_CORE_H
 #define KOLVI_CORE_H
 
+#include <stdbool.h>
+#include <stddef.h>
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -80,6 +83,15 @@ KOLVI_API char *kolvi_layout_fix_partner_layout(const char *request);
  * NULL when "layouts" or "pairs" is missing or mistyped, or a pair does not
  * read (two different codes of en, ru, uk joined by "-"). */
 KOLVI_API char *kolvi_layout_fix_key_classes(const char *request);
+
+/* Installs a word set ("lexicon") for "en", "ru" or "uk" (a code with a
+ * region suffix reads too): `data` points to `length` bytes in the encoding
+ * that tools/layout-fix-data writes; they are copied before the call returns
+ * and replace any earlier set of that language. Answers false, changing
+ * nothing, for a NULL argument, a code that is not UTF-8 or names another
+ * language, a zero length, or bytes whose header or trailer does not read.
+ * Allocates nothing for the caller. */
+KOLVI_API bool kolvi_layout_fix_lexicon_load(const char *language, const unsigned char *data, size_t length);
 
 #ifdef __cplusplus
 }

@@ -1,7 +1,9 @@
 #include "ffi/CString.h"
 #include "kolvi_core.h"
+#include "layout_fix/abbreviation/Abbreviation.h"
 #include "layout_fix/convert/Convert.h"
 #include "layout_fix/key_classes/KeyClasses.h"
+#include "layout_fix/lexicon/Lexicon.h"
 #include "layout_fix/partner_layout/PartnerLayout.h"
 
 using namespace kolvi;
@@ -17,4 +19,20 @@ extern "C" char* kolvi_layout_fix_partner_layout(const char* request) {
 
 extern "C" char* kolvi_layout_fix_key_classes(const char* request) {
   return ffi::answer_request(request, key_classes);
+}
+
+extern "C" bool kolvi_layout_fix_lexicon_load(const char* language, const unsigned char* data, size_t length) {
+  try {
+    return lexicon::load(language, data, length);
+  } catch (...) {
+    return false;
+  }
+}
+
+extern "C" char* kolvi_layout_fix_abbreviation_check(const char* request) {
+  return ffi::answer_request(request, abbreviation::check);
+}
+
+extern "C" char* kolvi_layout_fix_abbreviation_lists(const char* request) {
+  return ffi::answer_request(request, [](const Json&) { return abbreviation::lists(); });
 }

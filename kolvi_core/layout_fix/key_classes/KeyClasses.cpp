@@ -9,16 +9,6 @@
 
 namespace kolvi::layout_fix {
 
-std::u32string_view typo_alphabet(Language language) {
-  switch (language) {
-    case Language::De: return U"abcdefghijklmnopqrstuvwxyzäöüß";
-    case Language::Es: return U"abcdefghijklmnopqrstuvwxyzáéíñóúü";
-    case Language::Fr: return U"abcdefghijklmnopqrstuvwxyzàâæçéèêëîïôœùûüÿ";
-    case Language::It: return U"abcdefghijklmnopqrstuvwxyzàèéìíîòóùú";
-    default: return {};
-  }
-}
-
 std::optional<int> look_back_depth(const Json* look_back) {
   if (look_back == nullptr || !look_back->is_number()) return std::nullopt;
   const double value = look_back->get<double>();

@@ -7,10 +7,6 @@
 
 namespace kolvi::layout_fix {
 
-// The letters that continue a word in a typo-only language (de, es, fr, it);
-// the same letters, in order, are the alphabets of their trigram tables.
-std::u32string_view typo_alphabet(Language language);
-
 // History depth from a "lookBack" value: a finite number rounded half away
 // from zero and held to 1…5; anything else gives nothing (the default).
 std::optional<int> look_back_depth(const Json* look_back);

@@ -20,4 +20,14 @@ bool is_layout_language(Language language) {
   return language == Language::En || language == Language::Ru || language == Language::Uk;
 }
 
+std::u32string_view typo_alphabet(Language language) {
+  switch (language) {
+    case Language::De: return U"abcdefghijklmnopqrstuvwxyzäöüß";
+    case Language::Es: return U"abcdefghijklmnopqrstuvwxyzáéíñóúü";
+    case Language::Fr: return U"abcdefghijklmnopqrstuvwxyzàâæçéèêëîïôœùûüÿ";
+    case Language::It: return U"abcdefghijklmnopqrstuvwxyzàèéìíîòóùú";
+    default: return {};
+  }
+}
+
 }  // namespace kolvi::layout_fix

@@ -18,5 +18,9 @@ std::optional<Language> parse_language(std::string_view text);
 inline std::size_t index(Language language) { return static_cast<std::size_t>(language); }
 // en, ru and uk: the only languages that form pairs and carry lexicons.
 bool is_layout_language(Language language);
+// The letters that continue a word in a typo-only language (de, es, fr, it);
+// the same letters, in order, are the alphabets of their trigram tables.
+// Empty for en, ru and uk.
+std::u32string_view typo_alphabet(Language language);
 
 }  // namespace kolvi::layout_fix
