@@ -93,6 +93,27 @@ KOLVI_API char *kolvi_layout_fix_key_classes(const char *request);
  * Allocates nothing for the caller. */
 KOLVI_API bool kolvi_layout_fix_lexicon_load(const char *language, const unsigned char *data, size_t length);
 
+/* The word request of the two word steps: {"keys": [key text], "boundary"?,
+ * "previousBoundary"?, "preferredCyrillic"?, "active", "layouts", "pairs",
+ * "skipLayouts"?, "neverWords"?, "known"?: [{"language", "word", "known",
+ * "correction"?}], "judge"?, "history"?: [{"keys", "boundary"?,
+ * "spaceAfter"?}] (most recent first), "lookBack"?, "abbreviations"?,
+ * "keyPositions"?, "terminal"?}. NULL when it does not read (a required member
+ * missing, a member of the wrong type), or when "pairs", a key text or a
+ * boundary does not parse. */
+
+/* First step: what the spell checker must be asked about the word.
+ * Answer: {"skip": reason or null, "check": [{"language", "word", "close"?}]}. */
+KOLVI_API char *kolvi_layout_fix_candidates(const char *request);
+
+/* Second step, with the spell checker's answers in "known" (and the judge's
+ * "A"/"B" in "judge" after "askJudge"); also reads "sentenceHead" (bool).
+ * Answer: {"action": "keep"}, {"action": "askJudge", "a", "b"},
+ * {"action": "switchLayout", "switchTo"} or {"action": "replace",
+ * "deleteCount", "text", "switchTo", "historyUsed"?, "undo": {"deleteCount",
+ * "text", "switchTo"}}. */
+KOLVI_API char *kolvi_layout_fix_decide(const char *request);
+
 #ifdef __cplusplus
 }
 #endif

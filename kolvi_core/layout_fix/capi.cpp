@@ -5,6 +5,8 @@
 #include "layout_fix/key_classes/KeyClasses.h"
 #include "layout_fix/lexicon/Lexicon.h"
 #include "layout_fix/partner_layout/PartnerLayout.h"
+#include "layout_fix/word/Candidates.h"
+#include "layout_fix/word/Decide.h"
 
 using namespace kolvi;
 using namespace kolvi::layout_fix;
@@ -35,4 +37,12 @@ extern "C" char* kolvi_layout_fix_abbreviation_check(const char* request) {
 
 extern "C" char* kolvi_layout_fix_abbreviation_lists(const char* request) {
   return ffi::answer_request(request, [](const Json&) { return abbreviation::lists(); });
+}
+
+extern "C" char* kolvi_layout_fix_candidates(const char* request) {
+  return ffi::answer_request(request, word::candidates);
+}
+
+extern "C" char* kolvi_layout_fix_decide(const char* request) {
+  return ffi::answer_request(request, word::decide);
 }

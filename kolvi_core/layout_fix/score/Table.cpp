@@ -58,6 +58,11 @@ std::optional<std::vector<std::uint8_t>> Table::costs(std::u32string_view word, 
   return out;
 }
 
+std::uint8_t Table::cell(std::size_t a, std::size_t b, std::size_t c) const {
+  const std::size_t side = letters_.size() + 2;
+  return static_cast<std::uint8_t>(scores_[(a * side + b) * side + c]);
+}
+
 const Table& table(Language language) {
   static const auto tables = [] {
     std::array<std::optional<Table>, 7> built;

@@ -22,6 +22,8 @@ class Table {
   // has no symbol.
   std::optional<std::vector<std::uint8_t>> costs(std::u32string_view word, bool fold_yo) const;
   const std::u32string& letters() const { return letters_; }
+  // The cost byte of the trigram of symbols (a, b, c), each below N+2.
+  std::uint8_t cell(std::size_t a, std::size_t b, std::size_t c) const;
 
  private:
   std::u32string letters_;
