@@ -114,6 +114,67 @@ KOLVI_API char *kolvi_layout_fix_candidates(const char *request);
  * "text", "switchTo"}}. */
 KOLVI_API char *kolvi_layout_fix_decide(const char *request);
 
+/* Checks a new or edited user abbreviation.
+ * Request: {"language", "word", "layouts", "abbreviations"?: {"added"?:
+ *           {code: [word]}, "removed"?: {code: [word]}}, "replacing"?}.
+ * Answer:  {"ok": true, "word"} or {"ok": false, "reason": "form" |
+ *          "duplicate" | "clash" | "word", "language"?, "reading"?}.
+ * NULL when a required member is missing or mistyped, the language is
+ * unknown, or no en/ru/uk layout of that language is given. */
+KOLVI_API char *kolvi_layout_fix_abbreviation_check(const char *request);
+
+/* The built-in capital abbreviations; the request is any JSON value.
+ * Answer: {"en": [...], "ru": [...], "uk": [...]}, each in byte order. */
+KOLVI_API char *kolvi_layout_fix_abbreviation_lists(const char *request);
+
+/* Fixes one letter typed in the wrong layout inside a word.
+ * Request: {"key", "active", "layouts", "pairs", "skipLayouts"?, "left"?,
+ *           "right"?, "preferredCyrillic"?}.
+ * Answer:  {"action": "keep", "wordAtCaret"}, {"action": "read"} (ask again
+ *          with "left"/"right"), or {"action": "replace", "wordAtCaret",
+ *          "deleteCount", "text", "switchTo", "undo": {"deleteCount", "text",
+ *          "switchTo"}}.
+ * NULL when a required member is missing or mistyped, the key or a pair does
+ * not parse, or "active" names no en/ru/uk layout. */
+KOLVI_API char *kolvi_layout_fix_inside_word(const char *request);
+
+/* Finds the user's text templates for a query, also one typed on another layout.
+ * Request: {"query"?, "transformations"?: [{"from", "to"}], "layouts"?,
+ *           "currentLayout"?}.
+ * Answer:  {"matches": [{"index", "paste"}]}: trigger starts with the query,
+ *          then trigger contains it, then text contains it.
+ * NULL when a member is mistyped or a template lacks "from" or "to". */
+KOLVI_API char *kolvi_layout_fix_template_search(const char *request);
+
+/* Validates a new or edited text template against the list and its limits.
+ * Request: {"from", "to", "replacing"?, "transformations"?}; members of
+ *          another type read as empty.
+ * Answer:  {"result": "invalid" | "duplicate" | "limit"},
+ *          {"result": "tooLong", "limit": 16000},
+ *          {"result": "totalTooLong", "limit": 200000} or
+ *          {"result": "saved", "transformations": [{"from", "to"}]}.
+ * NULL only for text that is not JSON. */
+KOLVI_API char *kolvi_layout_fix_transformation_check(const char *request);
+
+/* Names another running layout switcher.
+ * Request: {"system": "mac" | "linux" | …, "running": [{"id"?, "name"?}]}
+ *          ("id": bundle identifier on macOS, desktop-file id or WM_CLASS on
+ *          Linux).
+ * Answer:  {"name": display name or null}.
+ * NULL when "system" or "running" is missing or a member is mistyped. */
+KOLVI_API char *kolvi_layout_fix_other_switcher_match(const char *request);
+
+/* The local model's question between two readings.
+ * Request: {"a", "b"}. Answer: {"instruction", "text": "A: …\nB: …"}.
+ * NULL when "a" or "b" is missing or no string. */
+KOLVI_API char *kolvi_layout_judge_question(const char *request);
+
+/* Reads the model's reply: its first whitespace-separated piece must be
+ * exactly "A" or "B".
+ * Request: {"answer"}. Answer: {"choice": "a" | "b" | null}.
+ * NULL when "answer" is missing or no string. */
+KOLVI_API char *kolvi_layout_judge_parse(const char *request);
+
 #ifdef __cplusplus
 }
 #endif
