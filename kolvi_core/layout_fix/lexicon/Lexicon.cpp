@@ -24,12 +24,18 @@ Registry& registry() {
   return instance;
 }
 
+// The read lock is held only to take a reference to the set: a lookup then
+// runs on the set it started with, however long it takes, and a load is never
+// starved by a stream of lookups.
 template <class Query, class Result>
 Result with_set(Language language, Result none, Query&& query) {
   if (!is_layout_language(language)) return none;
   auto& r = registry();
-  std::shared_lock reading(r.lock);
-  const auto& set = r.sets[index(language)];
+  std::shared_ptr<const WordSet> set;
+  {
+    std::shared_lock reading(r.lock);
+    set = r.sets[index(language)];
+  }
   return set ? query(*set) : none;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The process-wide registry of word sets the host hands over, one per en, ru
-// and uk, behind one readers-writer lock: queries share it for their whole
-// lookup, a load takes it only to swap the set in.
+// and uk, behind one readers-writer lock: a query shares it to take the set,
+// a load takes it only to swap the set in; a replaced set lives on until the
+// last query that took it is done.
 #include <cstddef>
 #include <string>
 #include <string_view>

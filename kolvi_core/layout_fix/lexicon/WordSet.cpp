@@ -12,9 +12,9 @@ namespace {
 constexpr std::size_t kHeader = 16;
 constexpr std::size_t kTrailer = 16;
 constexpr std::size_t kChecksum = 4;
-// A search over damaged data could branch without end; a sound set needs far
-// fewer steps for the longest query.
-constexpr std::size_t kSearchBudget = 1u << 22;
+// Transitions one search may follow: damaged data could branch without end,
+// while a search in a sound set of word forms stays far below this.
+constexpr std::size_t kSearchBudget = 1u << 21;
 
 std::uint64_t u64_at(std::string_view bytes, std::size_t at) {
   std::uint64_t value = 0;
@@ -118,9 +118,10 @@ class Search {
  private:
   template <class NodeAt>
   bool walk(std::uint64_t address, NodeAt& node_at, std::vector<Near>& found, unsigned pending) {
-    if (++steps_ > kSearchBudget) return false;
     const auto n = node_at(address);
     if (!n) return true;  // a damaged branch holds no word
+    steps_ += n->transitions.size() + 1;
+    if (steps_ > kSearchBudget) return false;
     if (pending == 0 && n->final && rows_.back().back() <= bound_) {
       found.push_back({word_, static_cast<std::uint8_t>(rows_.back().back())});
     }

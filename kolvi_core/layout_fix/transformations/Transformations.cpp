@@ -75,9 +75,14 @@ Json canonical(const Json* list) { return as_list(limited_pairs(list)); }
 
 Json check(const Json& request) {
   const auto from = text::trim(string_member(request, "from"));
-  std::string to = string_member(request, "to");
-  for (std::size_t at; (at = to.find("\r\n")) != std::string::npos;) to.replace(at, 2, "\n");
-  std::replace(to.begin(), to.end(), '\r', '\n');
+  // CR LF and lone CR become line feeds.
+  const std::string raw = string_member(request, "to");
+  std::string to;
+  to.reserve(raw.size());
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] != '\r') to.push_back(raw[i]);
+    else if (i + 1 >= raw.size() || raw[i + 1] != '\n') to.push_back('\n');
+  }
   if (!valid_pair(from, to)) return Json{{"result", "invalid"}};
   const auto length = text::utf16_length(to);
   if (length > kMaxReplacement) return Json{{"result", "tooLong"}, {"limit", kMaxReplacement}};

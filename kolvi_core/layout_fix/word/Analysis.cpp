@@ -100,7 +100,8 @@ std::optional<Analysis> analyse(const WordRequest& request) {
   const auto chars = keys::read(*active, keys);
   const auto boundary_char = boundary ? active->lookup(*boundary) : std::optional<char32_t>();
   if (!chars || (boundary && !boundary_char)) return Analysis::nothing(std::nullopt, request);
-  if (boundary_char == U'@') return Analysis::nothing("url", request);
+  const char32_t end_char = boundary_char.value_or(U'\0');  // U+0000: no boundary
+  if (end_char == U'@') return Analysis::nothing("url", request);
   if (previous) {
     const auto c = active->lookup(*previous);
     if (c && std::u32string_view(U"/:@\\").find(*c) != std::u32string_view::npos) return Analysis::nothing("url", request);
@@ -109,7 +110,7 @@ std::optional<Analysis> analyse(const WordRequest& request) {
   Analysis a;
   a.layout = active->id;
   a.language = active->language;
-  a.typed = *chars + (boundary_char ? std::u32string(1, *boundary_char) : std::u32string());
+  a.typed = *chars + (boundary ? std::u32string(1, end_char) : std::u32string());
   a.judge = request.judge;
   a.preferred_cyrillic = request.preferred_cyrillic;
 
@@ -241,7 +242,7 @@ std::optional<Analysis> analyse(const WordRequest& request) {
   a.own_or_slip = true;
   a.context = context::current(keys, b0, b1, boundary, *active, others);
   if (!caps && !bare_score.outside) a.bare_check = filters::check_text(a.bare);
-  a.space_boundary = boundary_char == U' ';
+  a.space_boundary = end_char == U' ';
   return a;
 }
 
