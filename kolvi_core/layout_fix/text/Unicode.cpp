@@ -161,7 +161,6 @@ std::u32string fold(std::u32string_view chars) {
 }
 
 std::string lower(std::string_view utf8_text) { return utf8(lower(utf32(utf8_text))); }
-std::string fold(std::string_view utf8_text) { return utf8(fold(utf32(utf8_text))); }
 
 char32_t lower_first(char32_t c) {
   if (c < 0x80) return (c >= U'A' && c <= U'Z') ? c + 32 : c;

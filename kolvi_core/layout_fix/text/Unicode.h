@@ -42,7 +42,6 @@ std::u32string lower(std::u32string_view chars);
 std::u32string upper(std::u32string_view chars);
 std::u32string fold(std::u32string_view chars);
 std::string lower(std::string_view utf8);
-std::string fold(std::string_view utf8);
 // The first character of the character's full lower-case mapping.
 char32_t lower_first(char32_t c);
 
