@@ -102,6 +102,19 @@ inline constexpr std::array kRequestFunctions = {
     kolvi_term_improvement_plan,
     kolvi_term_judge_prompt,
     kolvi_term_judge_verdict,
+    kolvi_layout_fix_convert,
+    kolvi_layout_fix_partner_layout,
+    kolvi_layout_fix_key_classes,
+    kolvi_layout_fix_candidates,
+    kolvi_layout_fix_decide,
+    kolvi_layout_fix_abbreviation_check,
+    kolvi_layout_fix_abbreviation_lists,
+    kolvi_layout_fix_inside_word,
+    kolvi_layout_fix_template_search,
+    kolvi_layout_fix_transformation_check,
+    kolvi_layout_fix_other_switcher_match,
+    kolvi_layout_judge_question,
+    kolvi_layout_judge_parse,
 };
 
 }  // namespace kolvi::fuzz
