@@ -15,11 +15,7 @@ using Setting = AppearanceSetting;
 using Documents = std::vector<std::pair<Setting, std::string>>;
 using Slots = std::vector<std::string>;
 
-std::string describe(const TranslationLanguagesSelection& selection) {
-  return StoreEvents::targets(selection.style) + " target " + std::string(code(selection.style.target)) +
-         ", subtitles " + std::string(code(selection.subtitleTarget)) + ", hover " +
-         std::string(code(selection.hoverDirection.from)) + ">" + std::string(code(selection.hoverDirection.to));
-}
+std::string describe(const TranslationLanguagesSelection& selection) { return StoreEvents::describe(selection); }
 
 // ---- Preparation and the migration slot across restarts
 

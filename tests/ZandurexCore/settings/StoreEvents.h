@@ -33,6 +33,13 @@ class StoreEvents {
     return text;
   }
 
+  // "en,ru target ru, subtitles en, hover en>ru"
+  static std::string describe(const TranslationLanguagesSelection& selection) {
+    return targets(selection.style) + " target " + std::string(code(selection.style.target)) + ", subtitles " +
+           std::string(code(selection.subtitleTarget)) + ", hover " + std::string(code(selection.hoverDirection.from)) +
+           ">" + std::string(code(selection.hoverDirection.to));
+  }
+
   std::vector<std::string> log;
 
  private:
