@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "MenuBarController.h"
 #include "process/TerminationSignals.h"
+#include "settings/UserDefaults.h"
 
 namespace zandurex {
 
@@ -14,7 +17,10 @@ public:
 
 private:
     TerminationSignals terminationSignals_;
-    MenuBarController menuBar_;
+    // The one instance over the defaults file: every store of the process
+    // reads and writes through it.
+    std::shared_ptr<UserDefaults> userDefaults_;
+    std::unique_ptr<MenuBarController> menuBar_;  // built once the interface language is known
 };
 
 } // namespace zandurex
