@@ -47,6 +47,10 @@ template <>
 Field<std::int64_t> strict_optional<std::int64_t>(const Json& object, std::string_view key);
 template <>
 Field<double> strict_optional<double>(const Json& object, std::string_view key);
+// Unsigned 64-bit integers written without fraction or exponent; a negative
+// number is mistyped.
+template <>
+Field<std::uint64_t> strict_optional<std::uint64_t>(const Json& object, std::string_view key);
 
 // One of `allowed` byte for byte, else the default; absent and null give the
 // default; any other type is mistyped.
@@ -56,6 +60,10 @@ Field<std::string> enum_or_default(const Json& object, std::string_view key,
 
 // The strings of an array whose every element is a string; otherwise no list.
 std::optional<std::vector<std::string>> optional_string_array(const Json& object, std::string_view key);
+
+// The numbers of an array whose every element is an unsigned 64-bit integer
+// written without fraction or exponent; otherwise no list.
+std::optional<std::vector<std::uint64_t>> optional_unsigned_array(const Json& object, std::string_view key);
 
 std::string require_string(const Json& object, std::string_view key);
 double require_number(const Json& object, std::string_view key);
