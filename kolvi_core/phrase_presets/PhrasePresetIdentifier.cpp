@@ -7,7 +7,7 @@
 
 #include "json/Fields.h"
 #include "term_presets/TermRecord.h"
-#include "text/SeedStem.h"
+#include "text/IdentifierParts.h"
 #include "text/Unicode.h"
 
 namespace kolvi::phrase_presets {
@@ -57,7 +57,7 @@ class TakenSet {
 std::optional<std::string> numbered(const std::string& base, const TakenSet& taken) {
   if (!taken.contains(base)) return base;
   for (std::size_t counter = 2;; ++counter) {
-    const auto candidate = base + "-" + std::to_string(counter);
+    const auto candidate = text::numbered(base, counter);
     if (!term_presets::is_safe_identifier(candidate)) return std::nullopt;
     if (!taken.contains(candidate)) return candidate;
   }
@@ -80,7 +80,7 @@ Json identifier(const Json& request) {
   const auto base = text::seed_stem(seed, "list");
   if (!taken.contains(base)) return Json{{"id", base}};
   for (std::size_t counter = 2;; ++counter) {
-    const auto candidate = base + "-" + std::to_string(counter);
+    const auto candidate = text::numbered(base, counter);
     if (!taken.contains(candidate)) return Json{{"id", candidate}};
   }
 }

@@ -7,7 +7,7 @@
 
 #include "json/Fields.h"
 #include "term_presets/TermRecord.h"
-#include "text/SeedStem.h"
+#include "text/IdentifierParts.h"
 #include "text/Unicode.h"
 
 namespace kolvi::term_preset_editing {
@@ -75,9 +75,10 @@ Json new_identifier(const Json& request) {
   const std::unordered_set<std::string> taken(existing.begin(), existing.end());
 
   if (base && term_presets::is_safe_identifier(*base)) {
+    const auto copy = *base + "-copy";
     // The counter ends once the candidate outgrows a safe identifier.
     for (std::size_t counter = 1;; ++counter) {
-      const auto candidate = *base + "-copy" + (counter == 1 ? "" : "-" + std::to_string(counter));
+      const auto candidate = counter == 1 ? copy : text::numbered(copy, counter);
       if (!term_presets::is_safe_identifier(candidate)) break;
       if (!taken.contains(candidate)) return Json{{"id", candidate}};
     }
@@ -85,7 +86,7 @@ Json new_identifier(const Json& request) {
   const auto stem = "custom-" + text::seed_stem(seed, "custom");
   if (!taken.contains(stem)) return Json{{"id", stem}};
   for (std::size_t counter = 2;; ++counter) {
-    const auto candidate = stem + "-" + std::to_string(counter);
+    const auto candidate = text::numbered(stem, counter);
     if (!taken.contains(candidate)) return Json{{"id", candidate}};
   }
 }

@@ -1,6 +1,6 @@
 #pragma once
-// A short readable stem from caller-supplied random text, for identifiers that
-// cannot be derived from a name.
+// Pieces of generated identifiers: a short readable stem from caller-supplied
+// random text, and a numbered variant of a taken identifier.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -18,6 +18,14 @@ inline std::string seed_stem(std::string_view seed, std::string_view fallback) {
     if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) stem.push_back(c);
   }
   return stem.empty() ? std::string(fallback) : stem;
+}
+
+// "base-counter", as in "notes-2".
+inline std::string numbered(std::string_view base, std::size_t counter) {
+  std::string id(base);
+  id.push_back('-');
+  id.append(std::to_string(counter));
+  return id;
 }
 
 }  // namespace kolvi::text
