@@ -38,6 +38,7 @@ target_link_libraries(llama_cpp INTERFACE
   OpenMP::OpenMP_CXX Threads::Threads ${CMAKE_DL_LIBS} m)
 
 pkg_check_modules(SENTENCEPIECE REQUIRED IMPORTED_TARGET sentencepiece)
+pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 
 # Data files the tests use: the real Silero voice-activity model.
 set(ZANDUREX_SILERO_VAD_MODEL ${ZANDUREX_DEPS_DIR}/silero-vad-1.0.10/silero_vad_v5.onnx)

@@ -1,6 +1,6 @@
 # One GoogleTest executable per source file under test. Tests that need a
 # display, a sound server or the accessibility bus carry the label x11, audio or
-# atspi and skip with a reason when tools/test could not start it; CTest then
+# atspi and skip with a reason when tools/test-env could not start it; CTest then
 # reports them as skipped, never as passed.
 find_package(GTest REQUIRED)
 include(GoogleTest)
@@ -13,6 +13,10 @@ function(zandurex_gtest name)
   target_compile_definitions(${name} PRIVATE
     ZANDUREX_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ZANDUREX_BINARY_DIR="${PROJECT_BINARY_DIR}")
   zandurex_target_defaults(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${T_LABELS}" SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+  # An empty LABELS value would be dropped from the property list and shift it.
+  set(properties SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+  if(T_LABELS)
+    list(APPEND properties LABELS "${T_LABELS}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()

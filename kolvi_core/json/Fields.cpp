@@ -30,8 +30,8 @@ Field<T> value(T v) {
   return {Field<T>::State::Value, std::move(v)};
 }
 
-// A JSON integer from 0 to 2^64 - 1; the parser keeps non-negative integers
-// unsigned, so a signed one here is negative unless built in code.
+// A JSON integer from 0 to 2^64 - 1. The parser keeps non-negative integers
+// unsigned; a signed one is negative, except "-0", which is no negative count.
 std::optional<std::uint64_t> unsigned_value(const Json& v) {
   if (v.is_number_unsigned()) return v.get<std::uint64_t>();
   if (v.is_number_integer() && v.get<std::int64_t>() >= 0) return static_cast<std::uint64_t>(v.get<std::int64_t>());
@@ -125,6 +125,12 @@ std::optional<std::string> optional_string(const Json& object, std::string_view 
   if (v == nullptr || v->is_null()) return std::nullopt;
   if (!v->is_string()) throw RequestRefused{};
   return v->get<std::string>();
+}
+
+bool require_flag(const Json& object, std::string_view key) {
+  const Json* v = member(object, key);
+  if (v == nullptr || !v->is_boolean()) throw RequestRefused{};
+  return v->get<bool>();
 }
 
 bool optional_flag(const Json& object, std::string_view key) {

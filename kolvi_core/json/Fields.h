@@ -47,8 +47,8 @@ template <>
 Field<std::int64_t> strict_optional<std::int64_t>(const Json& object, std::string_view key);
 template <>
 Field<double> strict_optional<double>(const Json& object, std::string_view key);
-// Unsigned 64-bit integers written without fraction or exponent; a negative
-// number is mistyped.
+// Unsigned 64-bit integers: any JSON integer from 0 to 18446744073709551615
+// written without fraction or exponent; a negative one is mistyped.
 template <>
 Field<std::uint64_t> strict_optional<std::uint64_t>(const Json& object, std::string_view key);
 
@@ -69,6 +69,8 @@ std::string require_string(const Json& object, std::string_view key);
 double require_number(const Json& object, std::string_view key);
 // A string, or nothing for absent and null; any other type refuses.
 std::optional<std::string> optional_string(const Json& object, std::string_view key);
+// The boolean; absent, null and any other type refuse the request.
+bool require_flag(const Json& object, std::string_view key);
 // Absent and null are false; another type refuses the request.
 bool optional_flag(const Json& object, std::string_view key);
 // Absent, null and any other type are false.

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "json/Fields.h"
-#include "text/Unicode.h"
+#include "text/UnicodeText.h"
 
 namespace kolvi::live_text {
 

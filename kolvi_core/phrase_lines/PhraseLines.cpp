@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "json/Fields.h"
-#include "text/Unicode.h"
+#include "text/UnicodeText.h"
 
 namespace kolvi::phrase_lines {
 
@@ -19,7 +19,7 @@ Json blocks(const Json& request) {
   while (start <= text.size()) {
     const auto feed = std::min(text.find('\n', start), text.size());
     const std::string_view line = std::string_view(text).substr(start, feed - start);
-    lines.push_back(Json{{"text", line}, {"translatable", !text::trim_white_space(line).empty()}});
+    lines.push_back(Json{{"text", line}, {"translatable", !text::trim(line).empty()}});
     start = feed + 1;
   }
   return Json{{"lines", std::move(lines)}};

@@ -6,15 +6,14 @@
 #include <vector>
 
 #include "json/Fields.h"
-#include "term_presets/TermRecord.h"
 #include "text/IdentifierParts.h"
-#include "text/Unicode.h"
+#include "text/TermPresets.h"
+#include "text/UnicodeText.h"
+#include "text/WordStart.h"
 
 namespace kolvi::phrase_presets {
 
 namespace {
-
-using term_presets::kMaximumIdentifierLength;
 
 // The name's letters, digits and underscores, each run of other characters
 // between them turned into one "-", cut before it would pass the length limit.
@@ -24,17 +23,17 @@ std::string slug(std::string_view name) {
   bool separated = false;
   for (std::size_t at = 0; at < name.size();) {
     const auto c = text::next_code_point(name, at);
-    if (c != '_' && !text::is_word_character(c)) {
+    if (!text::is_word_character(c)) {
       separated = true;
       continue;
     }
     const bool dash = separated && length > 0;
-    if (length + (dash ? 1 : 0) + 1 > kMaximumIdentifierLength) break;
+    if (length + (dash ? 1 : 0) + 1 > text::kMaximumIdentifierLength) break;
     if (dash) {
       result.push_back('-');
       ++length;
     }
-    text::append_code_point(result, c);
+    text::append_utf8(result, c);
     ++length;
     separated = false;
   }
@@ -58,7 +57,7 @@ std::optional<std::string> numbered(const std::string& base, const TakenSet& tak
   if (!taken.contains(base)) return base;
   for (std::size_t counter = 2;; ++counter) {
     const auto candidate = text::numbered(base, counter);
-    if (!term_presets::is_safe_identifier(candidate)) return std::nullopt;
+    if (!text::is_safe_identifier(candidate)) return std::nullopt;
     if (!taken.contains(candidate)) return candidate;
   }
 }

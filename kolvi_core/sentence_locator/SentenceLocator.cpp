@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "json/Fields.h"
-#include "text/Segments.h"
-#include "text/Unicode.h"
+#include "text/UnicodeText.h"
 
 namespace kolvi::sentence_locator {
 
@@ -41,7 +40,7 @@ std::optional<std::size_t> utf16_position(std::string_view text, std::uint64_t o
 
 bool holds_word_character(std::string_view piece) {
   for (std::size_t at = 0; at < piece.size();) {
-    if (text::is_word_character(text::next_code_point(piece, at))) return true;
+    if (text::is_alphanumeric(text::next_code_point(piece, at))) return true;
   }
   return false;
 }
@@ -90,7 +89,7 @@ Json sentence_at(const Json& request) {
     }
   }
   if (chosen == nullptr) return Json{{"found", nullptr}};
-  const auto found = text::trim_white_space(std::string_view(text).substr(chosen->begin, chosen->end - chosen->begin));
+  const auto found = text::trim(std::string_view(text).substr(chosen->begin, chosen->end - chosen->begin));
   return found.empty() ? Json{{"found", nullptr}} : Json{{"found", std::string(found)}};
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "text/Unicode.h"
+#include "text/UnicodeText.h"
 
 namespace kolvi::sliding_window {
 
@@ -29,15 +29,7 @@ std::string compared(std::string_view word) {
       end = at;
     }
   }
-  const auto kept = word.substr(begin, end - begin);
-  bool ascii = true;
-  for (const char c : kept) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-  if (!ascii) return text::lowercase(kept);
-  std::string lowered(kept);
-  for (char& c : lowered) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lowered;
+  return text::lowercase(word.substr(begin, end - begin));
 }
 
 WordList word_list(std::string_view text) {

@@ -1,8 +1,7 @@
 #include "speech_language/SpeechSegments.h"
 
 #include "json/Fields.h"
-#include "text/Segments.h"
-#include "text/Unicode.h"
+#include "text/UnicodeText.h"
 
 namespace kolvi::speech_language {
 
@@ -54,7 +53,7 @@ std::vector<SpeechSegment> merged(std::vector<SpeechSegment> pieces) {
   std::vector<SpeechSegment> segments;
   for (auto& piece : pieces) {
     if (segments.empty() || (piece.language != segments.back().language &&
-                             text::grapheme_count(text::trim_white_space(piece.text)) > kShortFragment)) {
+                             text::graphemes(text::trim(piece.text)).size() > kShortFragment)) {
       segments.push_back(std::move(piece));
     } else {
       segments.back().text += piece.text;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "json/Fields.h"
-#include "text/Unicode.h"
+#include "text/UnicodeText.h"
 
 namespace kolvi::term_encoding {
 

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "json/Fields.h"
-#include "term_presets/TermRecord.h"
 #include "text/IdentifierParts.h"
-#include "text/Unicode.h"
+#include "text/TermPresets.h"
+#include "text/UnicodeText.h"
 
 namespace kolvi::term_preset_editing {
 
 namespace {
 
-using term_presets::kGeneralPresetID;
+using text::kGeneralPresetID;
 
 bool require_flag(const Json& object, std::string_view key) {
   const Json* v = json::member(object, key);
@@ -74,12 +74,12 @@ Json new_identifier(const Json& request) {
   const auto seed = json::require_string(object, "randomSeed");
   const std::unordered_set<std::string> taken(existing.begin(), existing.end());
 
-  if (base && term_presets::is_safe_identifier(*base)) {
+  if (base && text::is_safe_identifier(*base)) {
     const auto copy = *base + "-copy";
     // The counter ends once the candidate outgrows a safe identifier.
     for (std::size_t counter = 1;; ++counter) {
       const auto candidate = counter == 1 ? copy : text::numbered(copy, counter);
-      if (!term_presets::is_safe_identifier(candidate)) break;
+      if (!text::is_safe_identifier(candidate)) break;
       if (!taken.contains(candidate)) return Json{{"id", candidate}};
     }
   }
@@ -98,7 +98,7 @@ Json heard_text(const Json& request) {
     std::size_t start = 0;
     while (start <= text->size()) {
       const auto comma = std::min(text->find(',', start), text->size());
-      const auto piece = text::trim_white_space(std::string_view(*text).substr(start, comma - start));
+      const auto piece = text::trim(std::string_view(*text).substr(start, comma - start));
       if (!piece.empty()) heard.push_back(std::string(piece));
       start = comma + 1;
     }

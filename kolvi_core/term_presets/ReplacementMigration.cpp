@@ -2,8 +2,9 @@
 
 #include "json/Fields.h"
 #include "json/Reader.h"
-#include "term_presets/TermRecord.h"
-#include "text/Unicode.h"
+#include "text/Term.h"
+#include "text/TermPresets.h"
+#include "text/UnicodeText.h"
 
 namespace kolvi::term_presets {
 
@@ -41,7 +42,7 @@ Json migrate_replacements(const Json& request) {
   std::vector<ReplacementEntry> entries;
   if (!replacements) {
     entries = default_entries(language);
-  } else if (!text::trim_white_space(*replacements).empty()) {
+  } else if (!text::trim(*replacements).empty()) {
     // A NUL cannot occur in JSON text; the reader would stop at it.
     if (replacements->find('\0') != std::string::npos) return unparseable();
     const auto list = json::read_request(replacements->c_str());
@@ -51,16 +52,17 @@ Json migrate_replacements(const Json& request) {
     entries = read_entries(*list);
   }
 
-  auto terms = parse_terms(json::member(*bundled, "terms"));
+  auto terms = text::parse_terms(json::member(*bundled, "terms"));
   for (const auto& entry : entries) {
-    const std::string heard(text::trim_white_space(entry.heard));
-    const std::string write(text::trim_white_space(entry.write));
+    const std::string heard(text::trim(entry.heard));
+    const std::string write(text::trim(entry.write));
     if (heard.empty() || write.empty()) continue;
     terms.push_back({write, {heard}, {}, {heard}});
   }
-  Json termList = Json::array();
-  for (const auto& term : merged(terms)) termList.push_back(term_json(term));
-  return Json{{"preset", Json{{"id", kGeneralPresetID}, {"languages", Json::array()}, {"name", ""}, {"terms", std::move(termList)}}}};
+  return Json{{"preset", Json{{"id", text::kGeneralPresetID},
+                              {"languages", Json::array()},
+                              {"name", ""},
+                              {"terms", text::terms_json(text::merged(terms))}}}};
 }
 
 }  // namespace kolvi::term_presets

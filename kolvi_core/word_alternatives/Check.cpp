@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "json/Fields.h"
-#include "text/Unicode.h"
+#include "text/UnicodeText.h"
 #include "word_alternatives/ComparisonKey.h"
 #include "word_alternatives/Rows.h"
 #include "word_alternatives/WordForms.h"
@@ -109,7 +109,7 @@ Json check(const Json& request) {
       guesses.push_back(spelling.guesses[i]);
     }
   } else if (!spelling.known) {
-    const auto trimmed = text::trim_white_space(word);
+    const auto trimmed = text::trim(word);
     if (checked >= 2 && !supported && !protected_identity(trimmed) &&
         (!starts_with_capital(trimmed) || from == "de")) {
       warning = "unconfirmed";

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "text/Unicode.h"
+#include "text/UnicodeText.h"
 
 namespace kolvi::word_alternatives {
 
@@ -56,7 +56,7 @@ std::string cleaned(std::string_view input) {
   std::string out;
   for (std::size_t i = begin; i < end; ++i) {
     const auto c = chars[i];
-    text::append_code_point(out, c == 0x2019 || c == 0x02BC ? U'\'' : c);
+    text::append_utf8(out, c == 0x2019 || c == 0x02BC ? U'\'' : c);
   }
   return out;
 }
@@ -70,7 +70,7 @@ std::string key(std::string_view input, std::string_view language) {
   std::string replaced;
   for (std::size_t at = 0; at < s.size();) {
     const auto c = text::next_code_point(s, at);
-    text::append_code_point(replaced, c == U'ё' ? U'е' : c == U'Ё' ? U'Е' : c);
+    text::append_utf8(replaced, c == U'ё' ? U'е' : c == U'Ё' ? U'Е' : c);
   }
 
   auto words = text::split_white_space(replaced);

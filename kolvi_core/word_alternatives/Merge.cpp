@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "json/Fields.h"
-#include "text/Unicode.h"
+#include "text/UnicodeText.h"
 #include "word_alternatives/ComparisonKey.h"
 #include "word_alternatives/Rows.h"
 #include "word_alternatives/WordForms.h"
@@ -78,7 +78,7 @@ Json merge(const Json& request) {
     if (c.score && (!best || *c.score > *best)) best = c.score;
   }
   const auto wordKey = key(word, to);
-  const bool isProtected = protected_identity(text::trim_white_space(word));
+  const bool isProtected = protected_identity(text::trim(word));
 
   std::vector<Ranked> records;
   for (std::size_t position = 0; position <= candidates.size(); ++position) {

@@ -7,8 +7,7 @@
 
 #include "hover_translation_refiner/ScriptRules.h"
 #include "json/Json.h"
-#include "text/Segments.h"
-#include "text/Unicode.h"
+#include "text/UnicodeText.h"
 
 namespace kolvi::word_alternatives {
 
@@ -39,7 +38,7 @@ bool protected_identity(std::string_view text) {
   for (std::size_t at = 0; at < text.size();) {
     const auto start = at;
     const auto c = text::next_code_point(text, at);
-    if (text::is_number(c)) return true;
+    if (text::is_numeric(c)) return true;
     if (text::is_uppercase(c)) {
       if (start >= firstGraphemeEnd) return true;
       upper = true;

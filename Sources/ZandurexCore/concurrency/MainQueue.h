@@ -14,18 +14,18 @@ enum class TimerId : std::uint64_t {};
 // member may be called from any thread; tasks always run on the main thread,
 // posted tasks in the order they were posted.
 class MainQueue {
-public:
-    virtual ~MainQueue() = default;
+ public:
+  virtual ~MainQueue() = default;
 
-    // Runs the task on the main thread soon.
-    virtual void post(std::function<void()> task) = 0;
+  // Runs the task on the main thread soon.
+  virtual void post(std::function<void()> task) = 0;
 
-    // Runs the task once on the main thread after at least the delay.
-    virtual TimerId after(std::chrono::milliseconds delay, std::function<void()> task) = 0;
+  // Runs the task once on the main thread after at least the delay.
+  virtual TimerId after(std::chrono::milliseconds delay, std::function<void()> task) = 0;
 
-    // Drops a pending timer; its task never runs afterwards. Unknown and
-    // already fired ids are ignored.
-    virtual void cancel(TimerId timer) = 0;
+  // Drops a pending timer; its task never runs afterwards. Unknown and
+  // already fired ids are ignored.
+  virtual void cancel(TimerId timer) = 0;
 };
 
-} // namespace zandurex
+}  // namespace zandurex

@@ -70,8 +70,8 @@ void SherpaOnnxVoiceActivityDetectorAcceptWaveform(const SherpaOnnxVoiceActivity
 int32_t SherpaOnnxVoiceActivityDetectorEmpty(const SherpaOnnxVoiceActivityDetector* vad);
 // 1 while the detector is inside speech.
 int32_t SherpaOnnxVoiceActivityDetectorDetected(const SherpaOnnxVoiceActivityDetector* vad);
-// Returns a copy of the oldest queued segment (free it with
-// SherpaOnnxDestroySpeechSegment); Pop then drops it from the queue.
+// Returns a copy of the oldest queued segment, or null when none is queued
+// (free it with SherpaOnnxDestroySpeechSegment); Pop then drops it.
 const SherpaOnnxSpeechSegment* SherpaOnnxVoiceActivityDetectorFront(
     const SherpaOnnxVoiceActivityDetector* vad);
 void SherpaOnnxVoiceActivityDetectorPop(const SherpaOnnxVoiceActivityDetector* vad);

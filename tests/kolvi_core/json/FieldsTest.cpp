@@ -41,6 +41,38 @@ const IntegerRow kIntegerRows[] = {
 INSTANTIATE_TEST_SUITE_P(Fields, StrictInteger, testing::ValuesIn(kIntegerRows),
                          [](const auto& info) { return info.param.name; });
 
+struct UnsignedRow {
+  std::string name;
+  Json object;
+  Field<std::uint64_t>::State state;
+  std::uint64_t value;
+};
+
+class StrictUnsigned : public testing::TestWithParam<UnsignedRow> {};
+
+TEST_P(StrictUnsigned, ReadsOnlyWholeNonNegativeNumbers) {
+  const auto field = strict_optional<std::uint64_t>(GetParam().object, "n");
+  EXPECT_EQ(field.state, GetParam().state);
+  if (field.has_value()) {
+    EXPECT_EQ(field.value, GetParam().value);
+  }
+}
+
+using UnsignedState = Field<std::uint64_t>::State;
+
+const UnsignedRow kUnsignedRows[] = {
+    {"NullIsAbsent", Json::parse(R"({"n":null})"), UnsignedState::Absent, 0},
+    {"Zero", Json::parse(R"({"n":0})"), UnsignedState::Value, 0},
+    {"NegativeZero", Json::parse(R"({"n":-0})"), UnsignedState::Value, 0},
+    {"Uint64Max", Json::parse(R"({"n":18446744073709551615})"), UnsignedState::Value, UINT64_MAX},
+    {"Negative", Json::parse(R"({"n":-1})"), UnsignedState::Mistyped, 0},
+    {"WrittenWithFraction", Json::parse(R"({"n":1.0})"), UnsignedState::Mistyped, 0},
+    {"String", Json::parse(R"({"n":"1"})"), UnsignedState::Mistyped, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fields, StrictUnsigned, testing::ValuesIn(kUnsignedRows),
+                         [](const auto& info) { return info.param.name; });
+
 TEST(StrictNumber, AcceptsIntegersAsDoublesAndRefusesStrings) {
   EXPECT_EQ(strict_optional<double>(Json::parse(R"({"n":5})"), "n").value, 5.0);
   EXPECT_EQ(strict_optional<double>(Json::parse(R"({"n":2.5})"), "n").value, 2.5);

@@ -1,0 +1,16 @@
+#pragma once
+// Where the build put the generated fixtures (tests/fixtures makes them): the
+// speech recordings and the tiny sherpa-onnx models.
+#include <string>
+
+namespace zandurex::test {
+
+inline std::string speechFixture(const std::string& name) {
+  return std::string(ZANDUREX_SPEECH_FIXTURES) + "/" + name;
+}
+
+inline std::string sherpaModel(const std::string& relativePath) {
+  return std::string(ZANDUREX_SHERPA_MODELS) + "/" + relativePath;
+}
+
+}  // namespace zandurex::test
