@@ -2,26 +2,22 @@
 
 #include "json/Json.h"
 #include "kolvi_core.h"
+#include "kolvi_core/support/AnswerRow.h"
 #include "kolvi_core/support/CoreCall.h"
 
 namespace kolvi {
 namespace {
 
-struct Row {
-  std::string name;
-  test::RequestFunction function;
-  std::string request;
-  std::optional<std::string> answer;  // nothing: null answer
-};
+using test::FunctionRow;
 
-class PhraseLines : public testing::TestWithParam<Row> {};
+class PhraseLines : public testing::TestWithParam<FunctionRow> {};
 
 TEST_P(PhraseLines, Answers) { EXPECT_EQ(test::call(GetParam().function, GetParam().request.c_str()), GetParam().answer); }
 
 const auto blocks = kolvi_phrase_lines_blocks;
 const auto join = kolvi_phrase_lines_join;
 
-const Row kRows[] = {
+const FunctionRow kRows[] = {
     {"EmptyTextNoLines", blocks, R"({"text":""})", R"({"lines":[]})"},
     {"LineFeedGivesTwoEmptyLines", blocks, R"({"text":"\n"})",
      R"({"lines":[{"text":"","translatable":false},{"text":"","translatable":false}]})"},

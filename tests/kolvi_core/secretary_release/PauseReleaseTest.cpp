@@ -1,18 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "kolvi_core.h"
+#include "kolvi_core/support/AnswerRow.h"
 #include "kolvi_core/support/CoreCall.h"
 
 namespace kolvi {
 namespace {
 
-struct Row {
-  std::string name;
-  std::string request;
-  std::optional<std::string> answer;  // nothing: null answer
-};
+using test::AnswerRow;
 
-class SecretaryPauseRelease : public testing::TestWithParam<Row> {};
+class SecretaryPauseRelease : public testing::TestWithParam<AnswerRow> {};
 
 TEST_P(SecretaryPauseRelease, Releases) {
   EXPECT_EQ(test::call(kolvi_secretary_pause_release, GetParam().request.c_str()), GetParam().answer);
@@ -22,7 +19,7 @@ TEST_P(SecretaryPauseRelease, Releases) {
 #define WINDOW R"("confirmed":"как","latest":"как дела у тебя","wordStarts":[0,4000,8000,9600],"windowSamples":16000)"
 #define GROWN R"("grown":["Привет","как"])"
 
-const Row kRows[] = {
+const AnswerRow kRows[] = {
     {"ReleasesTailWordsBeforePause", "{" GROWN "," WINDOW R"(,"released":["Привет"],"silences":[10000]})",
      R"({"append":["как","дела","у"],"released":2,"releasedNow":2,"revisions":0})"},
     {"CarriedWordsAreNotRepeated", "{" GROWN "," WINDOW R"(,"released":["Привет","как","дела","у"],"silences":[10000]})",
@@ -66,8 +63,7 @@ const Row kRows[] = {
 #undef WINDOW
 #undef GROWN
 
-INSTANTIATE_TEST_SUITE_P(Core, SecretaryPauseRelease, testing::ValuesIn(kRows),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Core, SecretaryPauseRelease, testing::ValuesIn(kRows), test::row_name);
 
 }  // namespace
 }  // namespace kolvi

@@ -1,24 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "kolvi_core.h"
+#include "kolvi_core/support/AnswerRow.h"
 #include "kolvi_core/support/CoreCall.h"
 
 namespace kolvi {
 namespace {
 
-struct Row {
-  std::string name;
-  std::string request;
-  std::optional<std::string> answer;  // nothing: null answer
-};
+using test::AnswerRow;
 
-class SlidingWindowConfirm : public testing::TestWithParam<Row> {};
+class SlidingWindowConfirm : public testing::TestWithParam<AnswerRow> {};
 
 TEST_P(SlidingWindowConfirm, Answers) {
   EXPECT_EQ(test::call(kolvi_sliding_window_confirm, GetParam().request.c_str()), GetParam().answer);
 }
 
-const Row kRows[] = {
+const AnswerRow kRows[] = {
     {"ThreeNewestAgreeByDefault", R"({"parses":["hello world","hello world how","hello world how are"]})",
      R"({"confirmed":"hello world","confirmedWords":2,"parses":["hello world","hello world how","hello world how are"],"prependedWords":0,"removedWords":0,"volatile":"how are"})"},
     {"TwoDecodesConfirmNothing", R"({"parses":["a b","a b c"]})",
@@ -63,8 +60,7 @@ const Row kRows[] = {
     {"ArrayRequestRefused", R"([])", std::nullopt},
 };
 
-INSTANTIATE_TEST_SUITE_P(Core, SlidingWindowConfirm, testing::ValuesIn(kRows),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Core, SlidingWindowConfirm, testing::ValuesIn(kRows), test::row_name);
 
 TEST(SlidingWindowStableRounds, ConstantTwo) {
   EXPECT_EQ(test::call_constant(kolvi_sliding_window_stable_rounds), R"({"stableRounds":2})");

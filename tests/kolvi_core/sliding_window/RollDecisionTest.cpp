@@ -1,18 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "kolvi_core.h"
+#include "kolvi_core/support/AnswerRow.h"
 #include "kolvi_core/support/CoreCall.h"
 
 namespace kolvi {
 namespace {
 
-struct Row {
-  std::string name;
-  std::string request;
-  std::optional<std::string> answer;  // nothing: null answer
-};
+using test::AnswerRow;
 
-class SlidingWindowRoll : public testing::TestWithParam<Row> {};
+class SlidingWindowRoll : public testing::TestWithParam<AnswerRow> {};
 
 TEST_P(SlidingWindowRoll, Decides) {
   EXPECT_EQ(test::call(kolvi_sliding_window_roll, GetParam().request.c_str()), GetParam().answer);
@@ -31,7 +28,7 @@ std::string stays(const char* reason, const char* parses = "[]") {
 // The preset window of the offline recogniser: 30 s at 16 kHz over a 20 s limit.
 #define PRESET R"("windowSamples":480000,"limitSamples":320000,"confirmedWords":8,"volatileWords":2)"
 
-const Row kRows[] = {
+const AnswerRow kRows[] = {
     {"AtLimitStays", R"({"windowSamples":480000,"limitSamples":480000,"confirmedWords":12})", stays("belowLimit")},
     {"NoWordsCutAtLastSilenceInWindow",
      R"({"windowSamples":480001,"limitSamples":480000,"confirmedWords":0,"volatileWords":0,"silences":[16000,32000,500000]})",
@@ -81,8 +78,7 @@ const Row kRows[] = {
 
 #undef PRESET
 
-INSTANTIATE_TEST_SUITE_P(Core, SlidingWindowRoll, testing::ValuesIn(kRows),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Core, SlidingWindowRoll, testing::ValuesIn(kRows), test::row_name);
 
 }  // namespace
 }  // namespace kolvi

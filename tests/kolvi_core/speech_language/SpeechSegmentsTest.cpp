@@ -1,24 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "kolvi_core.h"
+#include "kolvi_core/support/AnswerRow.h"
 #include "kolvi_core/support/CoreCall.h"
 
 namespace kolvi {
 namespace {
 
-struct Row {
-  std::string name;
-  std::string request;
-  std::optional<std::string> answer;  // nothing: null answer
-};
+using test::AnswerRow;
 
-class SpeechSegments : public testing::TestWithParam<Row> {};
+class SpeechSegments : public testing::TestWithParam<AnswerRow> {};
 
 TEST_P(SpeechSegments, Cuts) {
   EXPECT_EQ(test::call(kolvi_speech_segments, GetParam().request.c_str()), GetParam().answer);
 }
 
-const Row kRows[] = {
+const AnswerRow kRows[] = {
     {"EmptyText", R"({"text":""})", R"({"language":"english","segments":[]})"},
     {"NoLetters", R"({"text":"12, 34!"})", R"({"language":"english","segments":[]})"},
     {"ShortLatinStaysInRussian", R"({"text":"Это ok"})",
@@ -40,7 +37,7 @@ const Row kRows[] = {
     {"ArrayRequestRefused", R"([])", std::nullopt},
 };
 
-INSTANTIATE_TEST_SUITE_P(Core, SpeechSegments, testing::ValuesIn(kRows), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Core, SpeechSegments, testing::ValuesIn(kRows), test::row_name);
 
 }  // namespace
 }  // namespace kolvi

@@ -1,24 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "kolvi_core.h"
+#include "kolvi_core/support/AnswerRow.h"
 #include "kolvi_core/support/CoreCall.h"
 
 namespace kolvi {
 namespace {
 
-struct Row {
-  std::string name;
-  std::string request;
-  std::optional<std::string> answer;  // nothing: null answer
-};
+using test::AnswerRow;
 
-class TermHotwordsEncode : public testing::TestWithParam<Row> {};
+class TermHotwordsEncode : public testing::TestWithParam<AnswerRow> {};
 
 TEST_P(TermHotwordsEncode, Encodes) {
   EXPECT_EQ(test::call(kolvi_term_hotwords_encode, GetParam().request.c_str()), GetParam().answer);
 }
 
-const Row kRows[] = {
+const AnswerRow kRows[] = {
     {"LongestPiecesFirst", R"({"tokens":["▁","ab","a","b","c"],"terms":["abc"]})", R"({"lines":["▁ ab c"],"skipped":[]})"},
     {"MissingCharacterSkips", R"({"tokens":["▁","ab","a","b"],"terms":["abc"]})", R"({"lines":[],"skipped":["abc"]})"},
     {"NoWordMarkWithoutMarkToken", R"({"tokens":["ab","c","d"],"terms":["ab cd"]})", R"({"lines":["ab c d"],"skipped":[]})"},
@@ -37,8 +34,7 @@ const Row kRows[] = {
     {"ArrayRequestRefused", R"([])", std::nullopt},
 };
 
-INSTANTIATE_TEST_SUITE_P(Core, TermHotwordsEncode, testing::ValuesIn(kRows),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Core, TermHotwordsEncode, testing::ValuesIn(kRows), test::row_name);
 
 }  // namespace
 }  // namespace kolvi

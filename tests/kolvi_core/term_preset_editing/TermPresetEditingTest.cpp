@@ -1,19 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "kolvi_core.h"
+#include "kolvi_core/support/AnswerRow.h"
 #include "kolvi_core/support/CoreCall.h"
 
 namespace kolvi {
 namespace {
 
-struct Row {
-  std::string name;
-  test::RequestFunction function;
-  std::string request;
-  std::optional<std::string> answer;  // nothing: null answer
-};
+using test::FunctionRow;
 
-class TermPresetEditing : public testing::TestWithParam<Row> {};
+class TermPresetEditing : public testing::TestWithParam<FunctionRow> {};
 
 TEST_P(TermPresetEditing, Answers) {
   EXPECT_EQ(test::call(GetParam().function, GetParam().request.c_str()), GetParam().answer);
@@ -28,7 +24,7 @@ const auto newID = kolvi_term_preset_editing_new_identifier;
 const auto heard = kolvi_term_preset_editing_heard_text;
 const auto order = kolvi_term_preset_editing_ordered_choices;
 
-const Row kRows[] = {
+const FunctionRow kRows[] = {
     {"BuiltInNotEditable", permission, R"({"id":"it","isBuiltIn":true,"action":"edit"})", R"({"allowed":false})"},
     {"BuiltInNotDeletable", permission, R"({"id":"it","isBuiltIn":true,"action":"delete"})", R"({"allowed":false})"},
     {"UserGeneralEditable", permission, R"({"id":"general","isBuiltIn":false,"action":"edit"})", R"({"allowed":true})"},

@@ -2,24 +2,21 @@
 
 #include "json/Json.h"
 #include "kolvi_core.h"
+#include "kolvi_core/support/AnswerRow.h"
 #include "kolvi_core/support/CoreCall.h"
 
 namespace kolvi {
 namespace {
 
-struct Row {
-  std::string name;
-  std::string request;
-  std::optional<std::string> answer;  // nothing: null answer
-};
+using test::AnswerRow;
 
-class WordAlternativesMerge : public testing::TestWithParam<Row> {};
+class WordAlternativesMerge : public testing::TestWithParam<AnswerRow> {};
 
 TEST_P(WordAlternativesMerge, Rows) {
   EXPECT_EQ(test::call(kolvi_word_alternatives_merge, GetParam().request.c_str()), GetParam().answer);
 }
 
-const Row kRows[] = {
+const AnswerRow kRows[] = {
     {"ArticleFoldsIntoPrimary",
      R"({"word":"дом","from":"ru","to":"en","first":"The house","candidates":[{"text":"house","source":"apple"}]})",
      R"([{"isCopy":false,"sources":["apple"],"text":"The house"}])"},
@@ -90,8 +87,7 @@ const Row kRows[] = {
     {"CandidatesNotArrayRefused", R"({"word":"a","from":"en","to":"de","first":"a","candidates":{}})", std::nullopt},
 };
 
-INSTANTIATE_TEST_SUITE_P(Core, WordAlternativesMerge, testing::ValuesIn(kRows),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Core, WordAlternativesMerge, testing::ValuesIn(kRows), test::row_name);
 
 TEST(WordAlternativesMerge, AtMostEightRowsInRankOrder) {
   const auto answer = test::call(kolvi_word_alternatives_merge, R"({"word":"go","from":"en","to":"de","first":"gehen",
