@@ -102,6 +102,14 @@ inline constexpr std::array kRequestFunctions = {
     kolvi_term_improvement_plan,
     kolvi_term_judge_prompt,
     kolvi_term_judge_verdict,
+    kolvi_usage_metric_add,
+    kolvi_usage_metric_event,
+    kolvi_usage_bucket_add,
+    kolvi_usage_bucket_event,
+    kolvi_usage_dictation_add,
+    kolvi_usage_integer,
+    kolvi_usage_mode_name,
+    kolvi_usage_window_event,
 };
 
 }  // namespace kolvi::fuzz
