@@ -1,6 +1,11 @@
 #pragma once
 
+#include <memory>
+
+#include "App/CoreStack.h"
 #include "MenuBarController.h"
+#include "concurrency/QtMainQueue.h"
+#include "diagnostics/HangWatchdog.h"
 #include "process/TerminationSignals.h"
 
 namespace zandurex {
@@ -15,6 +20,9 @@ public:
 private:
     TerminationSignals terminationSignals_;
     MenuBarController menuBar_;
+    std::unique_ptr<CoreStack> core_;
+    QtMainQueue mainQueue_;
+    HangWatchdog hangWatchdog_; // last: the first to stop at termination
 };
 
 } // namespace zandurex
