@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <thread>
 
@@ -82,6 +84,14 @@ struct LinuxSystemEventsTest : testing::Test {
     }
 
     std::size_t count(SystemEvent event) const { return std::count(events.begin(), events.end(), event); }
+
+    // The events of these kinds only: other tests share the display.
+    std::vector<SystemEvent> only(std::initializer_list<SystemEvent> kinds) const {
+        std::vector<SystemEvent> chosen;
+        std::copy_if(events.begin(), events.end(), std::back_inserter(chosen),
+                     [&](SystemEvent event) { return std::find(kinds.begin(), kinds.end(), event) != kinds.end(); });
+        return chosen;
+    }
 };
 
 TEST_F(LinuxSystemEventsTest, DesktopSwitchesAreNoticedOncePerChange) {
@@ -112,8 +122,9 @@ TEST_F(LinuxSystemEventsTest, ScreenSaverLocksAndUnlocks) {
         signal << active;
         ASSERT_TRUE(emitter.send(signal));
     }
-    ASSERT_TRUE(runEventsUntil([&] { return events.size() == 2; }));
-    EXPECT_EQ(events, (std::vector<SystemEvent>{SystemEvent::screenLocked, SystemEvent::screenUnlocked}));
+    const auto locks = [&] { return only({SystemEvent::screenLocked, SystemEvent::screenUnlocked}); };
+    ASSERT_TRUE(runEventsUntil([&] { return locks().size() == 2; }));
+    EXPECT_EQ(locks(), (std::vector<SystemEvent>{SystemEvent::screenLocked, SystemEvent::screenUnlocked}));
     QDBusConnection::disconnectFromBus(QStringLiteral("screen-saver"));
 }
 
@@ -130,8 +141,9 @@ TEST_F(LinuxSystemEventsTest, SleepAndWakeFromLogind) {
         signal << starting;
         ASSERT_TRUE(logind.send(signal));
     }
-    ASSERT_TRUE(runEventsUntil([&] { return events.size() == 2; }));
-    EXPECT_EQ(events, (std::vector<SystemEvent>{SystemEvent::willSleep, SystemEvent::didWake}));
+    const auto sleeps = [&] { return only({SystemEvent::willSleep, SystemEvent::didWake}); };
+    ASSERT_TRUE(runEventsUntil([&] { return sleeps().size() == 2; }));
+    EXPECT_EQ(sleeps(), (std::vector<SystemEvent>{SystemEvent::willSleep, SystemEvent::didWake}));
     logind.unregisterService(QStringLiteral("org.freedesktop.login1"));
     QDBusConnection::disconnectFromBus(QStringLiteral("logind"));
 }
