@@ -12,8 +12,6 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
-#include <initializer_list>
-#include <iterator>
 #include <memory>
 #include <thread>
 
@@ -85,12 +83,17 @@ struct LinuxSystemEventsTest : testing::Test {
 
     std::size_t count(SystemEvent event) const { return std::count(events.begin(), events.end(), event); }
 
-    // The events of these kinds only: other tests share the display.
-    std::vector<SystemEvent> only(std::initializer_list<SystemEvent> kinds) const {
-        std::vector<SystemEvent> chosen;
-        std::copy_if(events.begin(), events.end(), std::back_inserter(chosen),
-                     [&](SystemEvent event) { return std::find(kinds.begin(), kinds.end(), event) != kinds.end(); });
-        return chosen;
+    // Sends the signal until its event arrives: the bus adds a subscription
+    // asynchronously, so a signal sent at once may pass before it is in place.
+    bool emitUntilSeen(QDBusConnection& emitter, const QDBusMessage& signal, SystemEvent expected) {
+        const QDeadlineTimer deadline(10s);
+        while (count(expected) == 0) {
+            if (deadline.hasExpired() || !emitter.send(signal)) return false;
+            const QDeadlineTimer pause(50ms);
+            while (count(expected) == 0 && !pause.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        return true;
     }
 };
 
@@ -115,16 +118,16 @@ TEST_F(LinuxSystemEventsTest, ScreenSaverLocksAndUnlocks) {
     LinuxSystemEvents source;
     source.start(collect());
     auto emitter = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("screen-saver"));
-    for (const bool active : {true, false}) {
+    const auto activeChanged = [&](bool active) {
         QDBusMessage signal =
             QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/ScreenSaver"),
                                        QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("ActiveChanged"));
         signal << active;
-        ASSERT_TRUE(emitter.send(signal));
-    }
-    const auto locks = [&] { return only({SystemEvent::screenLocked, SystemEvent::screenUnlocked}); };
-    ASSERT_TRUE(runEventsUntil([&] { return locks().size() == 2; }));
-    EXPECT_EQ(locks(), (std::vector<SystemEvent>{SystemEvent::screenLocked, SystemEvent::screenUnlocked}));
+        return signal;
+    };
+    ASSERT_TRUE(emitUntilSeen(emitter, activeChanged(true), SystemEvent::screenLocked));
+    EXPECT_EQ(count(SystemEvent::screenUnlocked), 0u);
+    ASSERT_TRUE(emitUntilSeen(emitter, activeChanged(false), SystemEvent::screenUnlocked));
     QDBusConnection::disconnectFromBus(QStringLiteral("screen-saver"));
 }
 
@@ -134,16 +137,16 @@ TEST_F(LinuxSystemEventsTest, SleepAndWakeFromLogind) {
     LinuxSystemEvents source(QDBusConnection::sessionBus());
     const auto unavailable = source.start(collect());
     EXPECT_EQ(std::count(unavailable.begin(), unavailable.end(), SystemEvent::willSleep), 0);
-    for (const bool starting : {true, false}) {
+    const auto prepareForSleep = [](bool starting) {
         QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/login1"),
                                                          QStringLiteral("org.freedesktop.login1.Manager"),
                                                          QStringLiteral("PrepareForSleep"));
         signal << starting;
-        ASSERT_TRUE(logind.send(signal));
-    }
-    const auto sleeps = [&] { return only({SystemEvent::willSleep, SystemEvent::didWake}); };
-    ASSERT_TRUE(runEventsUntil([&] { return sleeps().size() == 2; }));
-    EXPECT_EQ(sleeps(), (std::vector<SystemEvent>{SystemEvent::willSleep, SystemEvent::didWake}));
+        return signal;
+    };
+    ASSERT_TRUE(emitUntilSeen(logind, prepareForSleep(true), SystemEvent::willSleep));
+    EXPECT_EQ(count(SystemEvent::didWake), 0u);
+    ASSERT_TRUE(emitUntilSeen(logind, prepareForSleep(false), SystemEvent::didWake));
     logind.unregisterService(QStringLiteral("org.freedesktop.login1"));
     QDBusConnection::disconnectFromBus(QStringLiteral("logind"));
 }
