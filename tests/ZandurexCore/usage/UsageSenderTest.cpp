@@ -170,7 +170,8 @@ TEST_F(UsageSenderTest, WithoutProofNothingIsSent) {
 TEST_F(UsageSenderTest, TwoLetterRegionIsAddedOnTheWireOnly) {
   region = "DE";
   send();
-  for (const auto& event : body(anonymous.requests[0]).at("events")) EXPECT_EQ(event.at("props").at("region"), "DE");
+  const auto sent = body(anonymous.requests[0]);
+  for (const auto& event : sent.at("events")) EXPECT_EQ(event.at("props").at("region"), "DE");
   EXPECT_TRUE(batch[0].properties.find("region") == batch[0].properties.end());
   region = "419";
   send();
