@@ -39,7 +39,8 @@ class UsageReporter : public std::enable_shared_from_this<UsageReporter> {
     std::string build = "0.0.0";  // the application's short version
   };
 
-  // Restores (with consent) or discards (without) the stored state.
+  // Restores (with consent) or discards (without) the stored state. The
+  // storage and the main queue must outlive the reporter.
   static std::shared_ptr<UsageReporter> create(UsageConsentStore consent, UsageQueueStorage& storage,
                                                MainQueue& mainQueue, std::shared_ptr<UsageSender> sender,
                                                std::function<double()> now, Settings settings);
