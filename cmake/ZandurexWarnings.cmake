@@ -1,6 +1,7 @@
 # Warnings and sanitizers for our own targets (never for third-party code).
 function(zandurex_target_defaults target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # g++ 12 reports false -Wrestrict positives inside std::string at -O2/-O3.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-error=restrict)
 endfunction()
 
 if(ZANDUREX_BUILD_FUZZ)

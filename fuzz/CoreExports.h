@@ -110,6 +110,19 @@ inline constexpr std::array kRequestFunctions = {
     kolvi_usage_integer,
     kolvi_usage_mode_name,
     kolvi_usage_window_event,
+    kolvi_layout_fix_convert,
+    kolvi_layout_fix_partner_layout,
+    kolvi_layout_fix_key_classes,
+    kolvi_layout_fix_candidates,
+    kolvi_layout_fix_decide,
+    kolvi_layout_fix_abbreviation_check,
+    kolvi_layout_fix_abbreviation_lists,
+    kolvi_layout_fix_inside_word,
+    kolvi_layout_fix_template_search,
+    kolvi_layout_fix_transformation_check,
+    kolvi_layout_fix_other_switcher_match,
+    kolvi_layout_judge_question,
+    kolvi_layout_judge_parse,
 };
 
 }  // namespace kolvi::fuzz

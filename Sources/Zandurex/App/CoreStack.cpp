@@ -1,6 +1,6 @@
 #include "App/CoreStack.h"
 
-#include "diagnostics/Diagnostics.h"
+#include "journal/Diagnostics.h"
 #include "service/RecoveryJournalLine.h"
 
 namespace zandurex {
@@ -9,6 +9,6 @@ CoreStack::CoreStack()
     : serviceHealth_(
           ServiceHealth::defaultClock(),
           [](const ServiceRecovery& recovery) { Diagnostics::journal().log(recoveryJournalLine(recovery)); }),
-      systemEvents_(systemEventSource_) {}
+      systemEvents_(systemEventSource_, [](std::string line) { Diagnostics::journal().log(std::move(line)); }) {}
 
 } // namespace zandurex

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "concurrency/Clocks.h"
-#include "diagnostics/Diagnostics.h"
 
 namespace zandurex {
 
@@ -16,10 +15,6 @@ std::string whole(double value) {
 }
 
 }  // namespace
-
-SystemEventTrail::Report SystemEventTrail::journalReport() {
-  return [](std::string line) { Diagnostics::journal().log(std::move(line)); };
-}
 
 SystemEventTrail::Clock SystemEventTrail::defaultClock() { return &Clocks::bootSeconds; }
 

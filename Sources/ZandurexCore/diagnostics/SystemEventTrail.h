@@ -25,8 +25,8 @@ class SystemEventTrail {
     double at;
   };
 
-  // The default report writes to the process's journal.
-  SystemEventTrail(SystemEventSource& source, Report report = journalReport(), Clock now = defaultClock());
+  // The application's report writes each line to the journal.
+  SystemEventTrail(SystemEventSource& source, Report report, Clock now = defaultClock());
   ~SystemEventTrail();  // stops
 
   SystemEventTrail(const SystemEventTrail&) = delete;
@@ -47,7 +47,6 @@ class SystemEventTrail {
   // The journal text of an event; empty for spaceChanged, which is only counted.
   static std::string text(SystemEvent event);
 
-  static Report journalReport();
   static Clock defaultClock();
 
  private:

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
 
-#include "bridge/JSONValue.h"
+#include "settings/UserDefaults.h"
 
 namespace zandurex {
 
@@ -14,22 +14,19 @@ namespace zandurex {
 // stores the Boolean under `key` and then announces `didChange`.
 class UsageConsentStore {
  public:
-  // Reads one stored user default; nothing when none is stored.
-  using Lookup = std::function<std::optional<JSONValue>(std::string_view key)>;
-
   static constexpr std::string_view key = "license.usageReportingEnabled";
   static constexpr std::string_view didChange = "zandurex.usageConsentDidChange";
 
-  explicit UsageConsentStore(Lookup lookup) : lookup_(std::move(lookup)) {}
+  explicit UsageConsentStore(std::shared_ptr<const UserDefaults> defaults) : defaults_(std::move(defaults)) {}
 
   // A stored value that is not a Boolean counts as undecided.
   std::optional<bool> enabled() const {
-    const auto stored = lookup_(key);
+    const auto stored = defaults_->value(key);
     return stored ? stored->boolean() : std::nullopt;
   }
 
  private:
-  Lookup lookup_;
+  std::shared_ptr<const UserDefaults> defaults_;
 };
 
 }  // namespace zandurex

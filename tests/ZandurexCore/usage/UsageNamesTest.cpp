@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "settings/InMemoryUserDefaults.h"
 #include "usage/KeyboardUsageKind.h"
 #include "usage/UsageConsentStore.h"
 #include "usage/UsageCounters.h"
@@ -41,11 +42,9 @@ struct ConsentRow {
 class UsageConsent : public testing::TestWithParam<ConsentRow> {};
 
 TEST_P(UsageConsent, TriState) {
-  const UsageConsentStore store([&](std::string_view key) {
-    EXPECT_EQ(key, "license.usageReportingEnabled");
-    return GetParam().stored;
-  });
-  EXPECT_EQ(store.enabled(), GetParam().enabled);
+  auto defaults = std::make_shared<InMemoryUserDefaults>();
+  if (GetParam().stored) defaults->setValue("license.usageReportingEnabled", *GetParam().stored);
+  EXPECT_EQ(UsageConsentStore(defaults).enabled(), GetParam().enabled);
 }
 
 const ConsentRow kConsentRows[] = {

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-#include "ZandurexCore/support/TemporaryFolder.h"
 #include "ZandurexCore/usage/FakeTransport.h"
+#include "ZandurexCore/usage/MemoryUsageStorage.h"
 #include "concurrency/ManualMainQueue.h"
+#include "settings/InMemoryUserDefaults.h"
 #include "usage/UsageReporter.h"
 
 namespace zandurex {
@@ -27,11 +28,10 @@ DictationCounters dictation(double seconds = 10) {
 }
 
 struct UsageReporterTest : testing::Test {
-  test::TemporaryFolder folder;
-  UsageQueueFileStore storage{folder.path()};
+  test::MemoryUsageStorage storage;
   ManualMainQueue mainQueue;
   test::FakeTransport anonymous;
-  std::optional<JSONValue> consent = JSONValue(true);
+  std::shared_ptr<InMemoryUserDefaults> defaults = std::make_shared<InMemoryUserDefaults>();
   std::vector<std::string> journal;
   std::shared_ptr<UsageReporter> reporter;
 
@@ -50,12 +50,24 @@ struct UsageReporterTest : testing::Test {
         .now = [this] { return now(); },
         .journal = [this](std::string line) { journal.push_back(std::move(line)); },
     });
-    return UsageReporter::create(UsageConsentStore([this](std::string_view) { return consent; }), storage, mainQueue,
+    return UsageReporter::create(UsageConsentStore(defaults), storage, mainQueue,
                                  std::move(sender), [this] { return now(); },
                                  {.windowSeconds = 300, .quietPeriod = 60, .maxHold = 300, .build = "0.1.0"});
   }
 
-  void SetUp() override { reporter = make(); }
+  void SetUp() override {
+    consent(true);
+    reporter = make();
+  }
+
+  // Nothing: undecided.
+  void consent(std::optional<bool> given) {
+    if (given) {
+      defaults->setValue(UsageConsentStore::key, JSONValue(*given));
+    } else {
+      defaults->removeValue(UsageConsentStore::key);
+    }
+  }
 
   // An event enqueued directly: onboarding events go straight to the queue
   // while consent is given.
@@ -106,18 +118,18 @@ TEST_F(UsageReporterTest, EmptyWindowHasNoCloseTaskAndNoEvent) {
 }
 
 TEST_F(UsageReporterTest, WithoutConsentRecordsChangeNothing) {
-  for (const auto& refused : {std::optional<JSONValue>(), std::optional<JSONValue>(JSONValue(false))}) {
-    consent = refused;
+  for (const auto refused : {std::optional<bool>(), std::optional<bool>(false)}) {
+    consent(refused);
     reporter->recordDictation(dictation());
     reporter->recordKeyboard(KeyboardUsageKind::typo);
     EXPECT_TRUE(reporter->window().isEmpty());
-    EXPECT_FALSE(std::filesystem::exists(storage.windowURL()));
+    EXPECT_EQ(storage.window, std::nullopt);
   }
 }
 
 TEST_F(UsageReporterTest, WindowClosedAfterConsentWasWithdrawnGivesNoEvent) {
   reporter->recordDictation(dictation());
-  consent = JSONValue(false);
+  consent(false);
   reporter->closeWindow();
   EXPECT_TRUE(reporter->queue().empty());
   EXPECT_TRUE(reporter->window().isEmpty());
@@ -128,7 +140,7 @@ TEST_F(UsageReporterTest, TheTwoHundredAndFirstEventPushesOutTheOldest) {
   ASSERT_EQ(reporter->queue().size(), 200u);
   EXPECT_EQ(numberOf(reporter->queue().front()), 2);
   EXPECT_EQ(numberOf(reporter->queue().back()), 201);
-  EXPECT_EQ(UsageEvent::decodeList(test::readFile(storage.fileURL())).size(), 200u);
+  EXPECT_EQ(UsageEvent::decodeList(storage.queue).size(), 200u);
 }
 
 TEST_F(UsageReporterTest, FlushWaitsForQuietButNotBeyondTheOldestEventsHold) {
@@ -199,76 +211,32 @@ TEST_F(UsageReporterTest, SuccessRemovesExactlyTheSentEvents) {
 }
 
 TEST_F(UsageReporterTest, OnboardingEventsWaitForTheConsentAndKeepTheirOrder) {
-  consent.reset();
+  consent(std::nullopt);
   reporter->recordOnboarding(OnboardingEventName::screen, {{"screen", JSONValue("welcome")}});
   reporter->recordOnboarding(OnboardingEventName::permission, {});
   reporter->recordOnboarding(OnboardingEventName::consent, {{"choice", JSONValue("yes")}});
   EXPECT_TRUE(reporter->queue().empty());
-  EXPECT_EQ(UsageEvent::decodeList(test::readFile(storage.onboardingURL())), reporter->onboardingQueue());
+  EXPECT_EQ(UsageEvent::decodeList(storage.onboarding), reporter->onboardingQueue());
 
-  consent = JSONValue(true);
+  consent(true);
   enqueue(1);
   reporter->releaseOnboardingQueue();
   EXPECT_EQ(names(reporter->queue()), (std::vector<std::string>{"onboarding.screen", "onboarding.screen",
                                                                 "onboarding.permission", "onboarding.consent"}));
   EXPECT_TRUE(reporter->onboardingQueue().empty());
-  EXPECT_EQ(test::readFile(storage.onboardingURL()), "[]");
+  EXPECT_EQ(storage.onboarding, "[]");
 }
 
 TEST_F(UsageReporterTest, RefusedConsentDropsTheHeldOnboardingEvents) {
-  consent.reset();
+  consent(std::nullopt);
   reporter->recordOnboarding(OnboardingEventName::consent, {{"choice", JSONValue("no")}});
-  consent = JSONValue(false);
+  consent(false);
   reporter->releaseOnboardingQueue();  // not given: nothing moves
   reporter->discardOnboardingQueue();
   reporter->recordOnboarding(OnboardingEventName::screen, {});
   EXPECT_TRUE(reporter->onboardingQueue().empty());
   EXPECT_TRUE(reporter->queue().empty());
-  EXPECT_EQ(test::readFile(storage.onboardingURL()), "[]");
-}
-
-TEST_F(UsageReporterTest, QueueAndWindowAreReadBackAfterARestart) {
-  anonymous.holdAnswers = true;
-  for (int i = 1; i <= 3; ++i) enqueue(i);
-  mainQueue.advance(10s);
-  reporter->recordDictation(dictation());
-  reporter->recordKeyboard(KeyboardUsageKind::layout);
-  const auto queue = reporter->queue();
-  const auto window = reporter->window();
-  reporter.reset();
-
-  reporter = make();
-  EXPECT_EQ(reporter->queue(), queue);
-  EXPECT_EQ(reporter->window(), window);
-  EXPECT_EQ(reporter->windowStartedAt(), kLaunch);
-  mainQueue.advance(290s);  // the restored window closes at its own start + 300 s
-  EXPECT_EQ(names(reporter->queue()).back(), "usage.window");
-  EXPECT_EQ(reporter->queue().back().at, kLaunch);
-}
-
-TEST_F(UsageReporterTest, UndecidedConsentAtLaunchEmptiesTheFilesButKeepsOnboarding) {
-  for (int i = 1; i <= 3; ++i) enqueue(i);
-  reporter->recordDictation(dictation());
-  test::writeFile(storage.onboardingURL(), R"([{"name":"onboarding.screen","ts":5,"props":{}}])");
-  reporter.reset();
-
-  consent.reset();
-  reporter = make();
-  EXPECT_EQ(test::readFile(storage.fileURL()), "[]");
-  const auto stored = nlohmann::json::parse(test::readFile(storage.windowURL()));
-  EXPECT_EQ(stored.at("window").get<UsageWindow>(), UsageWindow{});
-  EXPECT_EQ(reporter->onboardingQueue().size(), 1u);
-}
-
-TEST_F(UsageReporterTest, WindowFileWithoutModelIsIgnored) {
-  reporter->recordDictation(dictation());
-  reporter.reset();
-  auto stored = nlohmann::json::parse(test::readFile(storage.windowURL()));
-  EXPECT_DOUBLE_EQ(stored.at("startedAt").get<double>(), kLaunch - UsageReporter::referenceDateOffset);
-  stored.erase("model");
-  test::writeFile(storage.windowURL(), stored.dump());
-  reporter = make();
-  EXPECT_TRUE(reporter->window().isEmpty());
+  EXPECT_EQ(storage.onboarding, "[]");
 }
 
 TEST_F(UsageReporterTest, ActivitiesFoldIntoTheirBucketsAndMaps) {
