@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "App/CoreStack.h"
 #include "MenuBarController.h"
+#include "concurrency/QtMainQueue.h"
+#include "diagnostics/HangWatchdog.h"
 #include "process/TerminationSignals.h"
 #include "settings/UserDefaults.h"
 
@@ -21,6 +24,9 @@ private:
     // reads and writes through it.
     std::shared_ptr<UserDefaults> userDefaults_;
     std::unique_ptr<MenuBarController> menuBar_;  // built once the interface language is known
+    std::unique_ptr<CoreStack> core_;
+    QtMainQueue mainQueue_;
+    HangWatchdog hangWatchdog_; // last: the first to stop at termination
 };
 
 } // namespace zandurex

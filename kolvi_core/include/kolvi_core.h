@@ -1211,6 +1211,88 @@ KOLVI_API char *kolvi_speech_segments(const char *request);
  * Answer:  {"lines": [pieces joined with spaces…], "skipped": [term…]}.
  * NULL when either member is missing or not an array. */
 KOLVI_API char *kolvi_term_hotwords_encode(const char *request);
+/* ---- Usage statistics ----------------------------------------------------- */
+
+/* A metric is {"count": int, "maximum": number, "minimum": number,
+ * "sum": number} (bounds 0 while count is 0). A bucket is {"count": int,
+ * "tailTimeouts": int} plus one metric under each row name "seconds", "chars",
+ * "charsPerMinute", "latencyMs", "recognizeMs", "translateMs", "styleMs".
+ * "state" may be absent (or no object) for an empty metric or bucket; a state
+ * object lacking a metric key, or with a mistyped one, gives NULL. Bucket
+ * counts that are not integers read as 0. A bounded integer is a finite number
+ * above 0 rounded half away from zero and limited to 999999999, else 0. */
+
+/* Request: {"state": metric, "value": number}. Answer: the metric after the
+ * value, which is taken only when finite and not below 0.
+ * NULL for a mistyped state. */
+KOLVI_API char *kolvi_usage_metric_add(const char *request);
+
+/* Request: {"state": metric, "name": text (required)}.
+ * Answer:  {"sum<Name>", "min<Name>", "max<Name>"} as bounded integers, the
+ *          name's first character upper-cased; {} while count is 0.
+ * NULL for a missing or non-text name or a mistyped state. */
+KOLVI_API char *kolvi_usage_metric_event(const char *request);
+
+/* Adds one item. Request: {"state": bucket, "seconds", "speechSeconds",
+ * "chars", "latencyMs", "recognizeMs", "translateMs", "styleMs": numbers, each
+ * optional}. Times above 0 only count for the three stage rows; chars above 0
+ * over at least 0.1 speech seconds add chars per minute. Answer: the bucket.
+ * NULL for a mistyped state. */
+KOLVI_API char *kolvi_usage_bucket_add(const char *request);
+
+/* Request: {"state": bucket}. Answer: {} while count is 0, else {"count",
+ * "tailTimeouts" when above 0, and sum/min/max fields of every row with
+ * samples}. NULL for a mistyped state. */
+KOLVI_API char *kolvi_usage_bucket_event(const char *request);
+
+/* Adds one dictation. Request: {"state": bucket, "seconds", "latency",
+ * "characters", "recognizeElapsed", "translateElapsed", "styleElapsed":
+ * numbers (times in seconds), "tailTimedOut": bool}. Speech time is seconds
+ * minus latency, at least 0. Answer: the bucket. NULL for a mistyped state. */
+KOLVI_API char *kolvi_usage_dictation_add(const char *request);
+
+/* Request: {"value": any}. Answer: {"value": bounded integer}. NULL only for
+ * a request that is not an object. */
+KOLVI_API char *kolvi_usage_integer(const char *request);
+
+/* Constant: {"maxHoldSeconds": 300, "maxQueued": 200, "maximum": 999999999,
+ *            "minimumSpeechSeconds": 0.1, "quietSeconds": 60,
+ *            "windowSeconds": 3600}. */
+KOLVI_API char *kolvi_usage_limits(void);
+
+/* Constant: {"kinds": ["layout","context","letter","typo","typoModel","undone"]}. */
+KOLVI_API char *kolvi_usage_keyboard_kinds(void);
+
+/* Request: {"combo": "optionSpace"|"optionCtrlSpace"|"optionCmdSpace"|
+ *           "promptDictation" (exact)}.
+ * Answer:  {"mode": "plain"|"translate"|"secretary"|"prompt"}.
+ * NULL for any other combo, or a missing or non-text one. */
+KOLVI_API char *kolvi_usage_mode_name(const char *request);
+
+/* Constant: {"modes": {combo: mode name, ...}}. */
+KOLVI_API char *kolvi_usage_mode_names(void);
+
+/* The event of one closed aggregation window.
+ * Request: {"build": text (required), "windowSeconds": number, "model": text,
+ *           "plainDictation", "translatedDictation", "secretary",
+ *           "subtitles", "hover": buckets, and the count maps
+ *           "dictationByLanguage", "dictationByPair", "dictationByPreset",
+ *           "dictationByMode", "dictationByCompute", "dictationFailures",
+ *           "dictationFailedByLanguage", "dictationFailedByPreset",
+ *           "secretaryByLanguage", "secretaryByCompute", "subtitlesByPair",
+ *           "hoverByPair", "keyboardByKind"}; absent buckets and maps are empty.
+ * Answer:  {"event": {"build", "windowSeconds" (bounded), "model" when a
+ *           non-empty text, "dictation" {"plain", "translate", "byLanguage",
+ *           "byPair", "byPreset", "byMode", "byCompute", "failed",
+ *           "failedByLanguage", "failedByPreset"} when any member,
+ *           "secretary" {bucket fields, "byLanguage", "byCompute"},
+ *           "subtitles" {bucket fields, "byPair"}, "hover" {bucket fields,
+ *           "byPair"} when their bucket count is not 0, "keyboard"
+ *           {"byKind", "count" (without "undone")} when a kind counted},
+ *           "isEmpty": no bucket count, no keyboard kind and no failure}.
+ *          Maps are copied unchanged when they are non-empty objects.
+ * NULL when "build" is missing or not text, or a bucket is mistyped. */
+KOLVI_API char *kolvi_usage_window_event(const char *request);
 
 #ifdef __cplusplus
 }
