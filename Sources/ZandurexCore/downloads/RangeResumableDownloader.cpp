@@ -262,6 +262,7 @@ RangeResumableDownloader::Result RangeResumableDownloader::download(const std::s
       const std::int64_t found = error ? -1 : static_cast<std::int64_t>(actual);
       if (found != *expected) throw Failure(*expected, found);
     }
+    removeQuietly(recordFile);  // complete: nothing left to resume
     return {partial, *writer.response()};
   }
 }
