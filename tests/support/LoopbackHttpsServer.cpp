@@ -62,7 +62,9 @@ LoopbackHttpsServer::LoopbackHttpsServer()
     }
     if (misbehaviour.status) {
       response.status = *misbehaviour.status;
-      response.set_content("<html>status " + std::to_string(*misbehaviour.status) + "</html>", "text/html");
+      response.set_content(misbehaviour.statusKeepsBody ? file.body
+                                                        : "<html>status " + std::to_string(*misbehaviour.status) + "</html>",
+                           "text/html");
       return;
     }
     if (!file.etag.empty()) response.set_header("ETag", file.etag);

@@ -32,6 +32,7 @@ class LoopbackHttpsServer {
 
   struct Misbehaviour {
     std::optional<int> status = {};            // answer this status with a short text body
+    bool statusKeepsBody = false;              // …or with the file's own body
     std::optional<std::size_t> cutAfter = {};  // close the connection after this many body bytes
     std::optional<std::size_t> stallAfter = {};  // then wait until released or stopped
     bool ignoreRange = false;             // always the whole file with 200
