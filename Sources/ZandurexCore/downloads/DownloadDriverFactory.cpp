@@ -18,6 +18,7 @@ DownloadDriver forwarding(SpeechModelOwner& owner) {
     owner.prepare(stop, std::move(progress), std::move(done));
   };
   driver.cancel = [&owner](std::function<void()> done) { owner.cancelPreparation(std::move(done)); };
+  driver.remove = [&owner](std::function<void()> done) { owner.removeModel(std::move(done)); };
   return driver;
 }
 

@@ -11,10 +11,10 @@ namespace zandurex {
 
 // The drivers of the speech models and of the system's speech assets and
 // translation packs, built once at launch. The speech-model drivers forward
-// to their owners, on the parallel queue. The system speech assets and
-// translation packs have no service on this platform: their drivers answer
-// "not installed" and fail any download with SystemServiceUnavailable.
-// Removing any of these resources deletes no file.
+// to their owners, on the parallel queue; removing a speech model deletes its
+// files through its owner. The system speech assets and translation packs
+// have no service on this platform: their drivers answer "not installed" and
+// fail any download with SystemServiceUnavailable.
 class DownloadDriverFactory {
  public:
   struct Owners {

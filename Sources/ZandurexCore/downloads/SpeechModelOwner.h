@@ -23,6 +23,9 @@ class SpeechModelOwner {
   virtual void prepare(std::stop_token stop, DownloadDriver::Progress progress,
                        std::function<void(std::exception_ptr)> done) = 0;
   virtual void cancelPreparation(std::function<void()> done) = 0;
+  // Unloads the model and deletes its installed files, so that a removed
+  // model really frees its space.
+  virtual void removeModel(std::function<void()> done) = 0;
 };
 
 }  // namespace zandurex

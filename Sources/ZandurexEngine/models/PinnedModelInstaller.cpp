@@ -266,6 +266,15 @@ void PinnedModelInstaller::installFiles(const PinnedModelManifest& manifest, con
   }
 }
 
+void PinnedModelInstaller::uninstall(const PinnedModelManifest& manifest) const {
+  manifest.validate();
+  const fs::path final = finalFolder(manifest);
+  if (!itemExists(final)) return;
+  const fs::path removing = final.parent_path() / (".zandurex-model-removing-" + newUuidString());
+  fs::rename(final, removing);
+  fs::remove_all(removing);
+}
+
 void PinnedModelInstaller::replaceExisting(const fs::path& final, const fs::path& pending, const fs::path& backup,
                                            const std::string& backupName) const {
   try {

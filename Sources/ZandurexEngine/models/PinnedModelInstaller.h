@@ -100,6 +100,12 @@ class PinnedModelInstaller {
   std::filesystem::path install(const PinnedModelManifest& manifest, std::stop_token stop,
                                 const Progress& progress = {}) const;
 
+  // Deletes the manifest's installed folder: first renamed aside, so it
+  // stops counting as installed at once, then removed. Throws the
+  // manifest's validation Failure or a file-system error; nothing installed
+  // is no error.
+  void uninstall(const PinnedModelManifest& manifest) const;
+
   std::filesystem::path finalFolder(const PinnedModelManifest& manifest) const;
   const std::filesystem::path& root() const { return root_; }
 

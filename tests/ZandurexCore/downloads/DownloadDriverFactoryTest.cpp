@@ -27,10 +27,15 @@ class RecordingOwner final : public SpeechModelOwner {
     ++cancels;
     done();
   }
+  void removeModel(std::function<void()> done) override {
+    ++removals;
+    done();
+  }
 
   int checks = 0;
   int preparations = 0;
   int cancels = 0;
+  int removals = 0;
 };
 
 class DownloadDriverFactoryTest : public testing::Test {
@@ -64,7 +69,11 @@ TEST_F(DownloadDriverFactoryTest, SpeechModelDriversForwardToTheirOwner) {
   std::vector<std::optional<double>> progress;
   driver.download({}, [&](std::optional<double> f) { progress.push_back(f); }, [](std::exception_ptr) {});
   driver.cancel([] {});
+  bool removed = false;
+  driver.remove([&] { removed = true; });
   EXPECT_TRUE(installed);
+  EXPECT_TRUE(removed);
+  EXPECT_EQ(vad.removals, 1);
   EXPECT_EQ(progress, std::vector<std::optional<double>>{0.5});
   EXPECT_EQ(vad.checks + vad.preparations + vad.cancels, 3);
   EXPECT_EQ(recognizer.checks, 0);

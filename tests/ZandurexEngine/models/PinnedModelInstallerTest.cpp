@@ -225,6 +225,21 @@ TEST_F(PinnedModelInstallerTest, ProgressIsWeightedBySizeAndStaysBelowOneWhileFe
   EXPECT_TRUE(reported.empty());
 }
 
+TEST_F(PinnedModelInstallerTest, UninstallFreesTheFolder) {
+  const fs::path final = installFirst();
+  const auto manifest = publish('a', "one");
+  installer().uninstall(manifest);
+  EXPECT_FALSE(fs::exists(final));
+  EXPECT_FALSE(installer().isInstalled(manifest));
+  EXPECT_TRUE(workingFolders(root / "ModelsRegistry").empty());
+  EXPECT_NO_THROW(installer().uninstall(manifest));  // nothing left is no error
+
+  auto hostile = manifest;
+  hostile.modelDirectory = "..";
+  EXPECT_THROW(installer().uninstall(hostile), PinnedModelManifest::Failure);
+  EXPECT_TRUE(fs::exists(root.path()));
+}
+
 TEST(PinnedModelInstallerFailure, KeysFollowTheCase) {
   EXPECT_EQ(Failure::httpStatus(500).downloadFailureReasonKey(), "downloads.failure.unknown");
   EXPECT_EQ(Failure::rollbackFailed().downloadFailureReasonKey(), "downloads.failure.diskError");
