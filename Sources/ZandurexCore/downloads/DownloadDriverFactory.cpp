@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "downloads/DownloadConstants.h"
+#include "downloads/ProgressThrottle.h"
 
 namespace zandurex {
 
@@ -15,7 +16,7 @@ DownloadDriver forwarding(SpeechModelOwner& owner) {
   driver.check = [&owner](std::function<void(bool)> done) { owner.isDownloaded(std::move(done)); };
   driver.download = [&owner](std::stop_token stop, DownloadDriver::Progress progress,
                              std::function<void(std::exception_ptr)> done) {
-    owner.prepare(stop, std::move(progress), std::move(done));
+    owner.prepare(stop, ProgressThrottle::wrap(std::move(progress)), std::move(done));
   };
   driver.cancel = [&owner](std::function<void()> done) { owner.cancelPreparation(std::move(done)); };
   driver.remove = [&owner](std::function<void()> done) { owner.removeModel(std::move(done)); };

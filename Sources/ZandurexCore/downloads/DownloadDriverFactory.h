@@ -11,7 +11,8 @@ namespace zandurex {
 
 // The drivers of the speech models and of the system's speech assets and
 // translation packs, built once at launch. The speech-model drivers forward
-// to their owners, on the parallel queue; removing a speech model deletes its
+// to their owners, on the parallel queue, with their progress thinned out
+// before it reaches the main thread (ProgressThrottle); removing a speech model deletes its
 // files through its owner. The system speech assets and translation packs
 // have no service on this platform: their drivers answer "not installed" and
 // fail any download with SystemServiceUnavailable.

@@ -172,6 +172,7 @@ void DownloadManager::prepare(const DownloadResource& resource, PrepareOptions o
                               std::function<void(bool)> completion) {
   auto continuation = std::make_shared<Continuation>();
   continuation->completion = std::move(completion);
+  if (!options.admission) options.admission = [] { return true; };
   const auto refuse = [&] { deliver(continuation, false); };
 
   if (!options.admission() || options.cancellation.stop_requested()) return refuse();
@@ -260,8 +261,6 @@ bool DownloadManager::admitWaiters(const DownloadResource& resource) {
   for (const auto& [id, waiter] : current->waiters) {
     if (!waiter.admission()) refused.push_back(id);
   }
-  current = job(resource);  // an admission callback may not touch the manager, but stay safe
-  if (!current) return false;
   for (const auto id : refused) {
     const auto found = current->waiters.find(id);
     if (found == current->waiters.end()) continue;
