@@ -1,6 +1,7 @@
 #include "models/ModelLoadCheck.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "models/ONNXFileCheck.h"
 #include "models/PinnedModelInstaller.h"
@@ -28,6 +29,12 @@ const PinnedModelFile* firstOnnx(const PinnedModelManifest& manifest) {
 
 ModelLoadCheck::ModelLoadCheck(ProcessRunner& runner, std::filesystem::path program, std::chrono::seconds limit)
     : runner_(runner), program_(std::move(program)), limit_(limit) {}
+
+std::filesystem::path ModelLoadCheck::besideThisProgram() {
+  std::error_code error;
+  const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return (error ? std::filesystem::path() : self.parent_path()) / "zandurex-model-probe";
+}
 
 std::optional<std::vector<std::string>> ModelLoadCheck::probeArguments(const PinnedModelManifest& manifest,
                                                                       const std::filesystem::path& folder) {

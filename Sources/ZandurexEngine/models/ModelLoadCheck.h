@@ -36,6 +36,9 @@ class ModelLoadCheck {
   static std::optional<std::vector<std::string>> probeArguments(const PinnedModelManifest& manifest,
                                                                const std::filesystem::path& folder);
 
+  // The probe installed beside the running program.
+  static std::filesystem::path besideThisProgram();
+
  private:
   ProcessRunner& runner_;
   std::filesystem::path program_;

@@ -81,6 +81,12 @@ class ModelLoadCheckTest : public testing::Test {
   ModelLoadCheck check{runner, ZANDUREX_MODEL_PROBE};
 };
 
+TEST(ModelLoadCheck, ProbeIsLookedForBesideTheRunningProgram) {
+  const auto probe = ModelLoadCheck::besideThisProgram();
+  EXPECT_EQ(probe.filename(), "zandurex-model-probe");
+  EXPECT_EQ(probe.parent_path(), fs::read_symlink("/proc/self/exe").parent_path());
+}
+
 TEST_F(ModelLoadCheckTest, GeneratedTransducerLoadsInTheChild) {
   EXPECT_NO_THROW(check(transducerSnapshot(), folder.path(), {}));
 }
