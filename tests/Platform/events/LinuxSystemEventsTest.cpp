@@ -1,6 +1,6 @@
 // The Linux system events on the test session's display and D-Bus session
 // bus; logind is stood in for by a connection of the test that owns its name.
-#include "system/LinuxSystemEvents.h"
+#include "events/LinuxSystemEvents.h"
 
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>

@@ -1,4 +1,4 @@
-#include "system/LinuxSystemEvents.h"
+#include "events/LinuxSystemEvents.h"
 
 #include <xcb/xcb.h>
 #include <QAbstractEventDispatcher>
