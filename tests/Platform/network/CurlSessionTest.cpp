@@ -8,11 +8,11 @@
 #include <future>
 #include <mutex>
 #include <nlohmann/json.hpp>
-#include <thread>
 
 #include "bridge/JSONValue.h"
 #include "network/CurlSessionFactory.h"
 #include "network/TestCertificate.h"
+#include "network/TlsServer.h"
 
 namespace zandurex {
 namespace {
@@ -20,17 +20,31 @@ namespace {
 using namespace std::chrono_literals;
 using Purpose = NetworkPolicy::Purpose;
 
-// A TLS server on 127.0.0.1 with the few answers the tests need.
-class TlsServer {
+// The few answers these tests need, served over TLS on 127.0.0.1.
+class EchoServer {
 public:
-    explicit TlsServer(const test::TestCertificate& certificate)
-        : server_(certificate.certificate.c_str(), certificate.key.c_str()) {
-        server_.Get("/set-cookie", [this](const httplib::Request&, httplib::Response& response) {
+    explicit EchoServer(const test::TestCertificate& certificate)
+        : server_(certificate, [this](httplib::SSLServer& routes) { addRoutes(routes); }) {}
+
+    ~EchoServer() {
+        {
+            std::lock_guard lock(mutex_);
+            release_ = true;
+        }
+        released_.notify_all();
+    }
+
+    std::string url(std::string_view path) const { return server_.url(path); }
+    int hits() const { return hits_; }
+
+private:
+    void addRoutes(httplib::SSLServer& routes) {
+        routes.Get("/set-cookie", [this](const httplib::Request&, httplib::Response& response) {
             ++hits_;
             response.set_header("Set-Cookie", "sid=abc; Path=/");
             response.set_content("{}", "application/json");
         });
-        server_.Get("/echo", [this](const httplib::Request& request, httplib::Response& response) {
+        routes.Get("/echo", [this](const httplib::Request& request, httplib::Response& response) {
             ++hits_;
             const nlohmann::json seen{{"cookie", request.get_header_value("Cookie")},
                                       {"origin", request.get_header_value("Origin")},
@@ -38,45 +52,24 @@ public:
             response.set_header("X-Served-By", "test");
             response.set_content(seen.dump(), "application/json");
         });
-        server_.Post(R"(/answer/(\d+))", [this](const httplib::Request& request, httplib::Response& response) {
+        routes.Post(R"(/answer/(\d+))", [this](const httplib::Request& request, httplib::Response& response) {
             ++hits_;
             response.status = std::stoi(request.matches[1]);
             response.set_content(request.body, request.get_header_value("Content-Type").c_str());
         });
-        server_.Get("/stall", [this](const httplib::Request&, httplib::Response& response) {
+        routes.Get("/stall", [this](const httplib::Request&, httplib::Response& response) {
             ++hits_;
             std::unique_lock lock(mutex_);
             released_.wait_for(lock, 10s, [this] { return release_; });
             response.set_content("late", "text/plain");
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::yield();
     }
 
-    ~TlsServer() {
-        {
-            std::lock_guard lock(mutex_);
-            release_ = true;
-        }
-        released_.notify_all();
-        server_.stop();
-        thread_.join();
-    }
-
-    std::string url(std::string_view path) const {
-        return "https://127.0.0.1:" + std::to_string(port_) + std::string(path);
-    }
-    int hits() const { return hits_; }
-
-private:
-    httplib::SSLServer server_;
-    int port_ = 0;
-    std::thread thread_;
     std::atomic<int> hits_{0};
     std::mutex mutex_;
     std::condition_variable released_;
     bool release_ = false;
+    test::TlsServer server_;  // last: stops before the state its handlers use goes
 };
 
 HttpResult fetch(HttpSession& session, HttpRequest request, std::stop_token stop = {}) {
@@ -98,7 +91,7 @@ struct CurlSessionTest : testing::Test {
     }
 
     static test::TestCertificate* certificate;
-    TlsServer server{*certificate};
+    EchoServer server{*certificate};
     CurlSessionFactory factory{certificate->certificate};
 };
 
