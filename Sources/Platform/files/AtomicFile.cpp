@@ -58,8 +58,14 @@ std::optional<std::string> createFolders(const std::filesystem::path& folder) {
 }
 
 int renameOnto(const std::filesystem::path& from, const std::filesystem::path& to, AtomicFile::Existing existing) {
-  const unsigned flags = existing == AtomicFile::Existing::keep ? RENAME_NOREPLACE : 0;
-  return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), flags);
+  if (existing == AtomicFile::Existing::replace) return ::rename(from.c_str(), to.c_str());
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL) return -1;
+  // A file system without the no-replace rename: a hard link also fails
+  // with EEXIST rather than replace.
+  if (::link(from.c_str(), to.c_str()) != 0) return -1;
+  ::unlink(from.c_str());
+  return 0;
 }
 
 }  // namespace

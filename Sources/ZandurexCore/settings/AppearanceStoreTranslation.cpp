@@ -149,7 +149,7 @@ void AppearanceStore::commitTranslationLanguages(const TranslationLanguagesSelec
       oldAppearance.includesGeneralTerms != newAppearance.includesGeneralTerms) {
     // An earlier callback may have changed the preset again: each observer
     // gets the one stored when it is called.
-    termPresetObservers_.notifyEach([this]() -> const std::optional<std::string>& { return stored_.termPresetID; });
+    termPresetObservers_.notifyEach([this] { return stored_.termPresetID; });
   }
   if (newHover != oldHover) call(onHoverSettingsChange, newHover);
   if (selection.style != oldStyle) translationStyleObservers_.notify(selection.style);
