@@ -52,4 +52,18 @@ Tuning scorer_tuning(Language) {
   return t;
 }
 
+Tuning reading_tuning(Language language) {
+  Tuning t = tuning(language);
+  t.min_gain = 20.0F;
+  t.rare_gain = std::nullopt;
+  t.max_alternatives = 3;
+  t.typed_impossible = false;
+  t.alternatives_first_guess_only = false;
+  t.names = false;
+  t.ignore_known = false;
+  t.rare_first_guess_only = false;
+  t.single_candidate_only = false;
+  return t;
+}
+
 }  // namespace kolvi::layout_fix::typo

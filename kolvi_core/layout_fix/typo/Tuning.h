@@ -39,5 +39,7 @@ Tuning tuning(Language language);
 Tuning bold(Language language);
 // The scorer's own settings, the same for every language.
 Tuning scorer_tuning(Language language);
+// The word analysis's settings for spell corrections of another layout's reading.
+Tuning reading_tuning(Language language);
 
 }  // namespace kolvi::layout_fix::typo
