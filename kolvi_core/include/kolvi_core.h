@@ -1264,6 +1264,38 @@ KOLVI_API char *kolvi_typo_judge_recheck_question(const char *request);
  * NULL when a field is missing or mistyped. */
 KOLVI_API char *kolvi_typo_judge_parse(const char *request);
 
+/* ---- Layout-fix settings ---------------------------------------------- */
+
+/* The default layout-correction settings object.
+ * Request: any JSON value; an object may carry "defaultExcludedApps" (array
+ *          of strings), the host's own default excluded applications.
+ * Answer:  the canonical settings object (19 keys, sorted). */
+KOLVI_API char *kolvi_layout_fix_settings_default(const char *request);
+
+/* Reads stored settings, repairing every key and dropping the code editors
+ * from a list that is exactly a former default of excluded applications.
+ * Request: any JSON value (a non-object gives the defaults).
+ * Answer:  the canonical settings object. */
+KOLVI_API char *kolvi_layout_fix_settings_decode(const char *request);
+
+/* Normalises settings after a change (no migration).
+ * Request: a settings object. Answer: the canonical settings object.
+ * NULL when the request is not an object. */
+KOLVI_API char *kolvi_layout_fix_settings_clamp(const char *request);
+
+/* Writes a settings object again, keys sorted, content unchanged.
+ * NULL when the request is not an object. */
+KOLVI_API char *kolvi_layout_fix_settings_encode(const char *request);
+
+/* Cleans one never-corrected word: trimmed and lower-cased.
+ * Request: {"word": string}. Answer: {"word": cleaned or null (empty or over
+ * 64 characters)}. NULL when "word" is missing or no string. */
+KOLVI_API char *kolvi_layout_fix_never_word_trim(const char *request);
+
+/* The waits, lifetimes, limits and model deadlines of layout correction.
+ * Request: any JSON value (not read). Answer: the constants object. */
+KOLVI_API char *kolvi_layout_fix_timings(const char *request);
+
 #ifdef __cplusplus
 }
 #endif
