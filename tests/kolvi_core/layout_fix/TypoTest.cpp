@@ -147,10 +147,10 @@ TEST(TypoChoice, ExplainsARefusalWithItsSources) {
 
 TEST(TypoChoice, SameWordGuessIsRejectedInTheTrace) {
   const auto answer = call(kolvi_layout_fix_typo,
-                           typed("zqxv", {{"typedKnown", false}, {"guesses", {"ZQXV", "zqxv"}}, {"explain", true}}));
+                           typed("zqxv", {{"typedKnown", false}, {"guesses", {"qqqq", "zqxv"}}, {"explain", true}}));
   ASSERT_TRUE(answer);
   const auto why = answer->at("why").get<std::string>();
-  EXPECT_NE(why.find("ZQXV [подсказка 0]: отброшен — ВСЕ ЗАГЛАВНЫЕ или смешанный регистр; "
+  EXPECT_NE(why.find("qqqq [подсказка 0]: отброшен — не одна правка (или замена не на соседнюю клавишу); "
                      "zqxv [подсказка 1]: отброшен — то же слово"),
             std::string::npos)
       << why;
