@@ -1294,6 +1294,90 @@ KOLVI_API char *kolvi_usage_mode_names(void);
  * NULL when "build" is missing or not text, or a bucket is mistyped. */
 KOLVI_API char *kolvi_usage_window_event(const char *request);
 
+/* ---- Layout-fix typo correction ---------------------------------------- */
+
+/* Decides whether the word just finished holds a typing slip. The host calls
+ * again with the same request plus the answers it gathered.
+ * Request: {"keys": [key…], "boundary"?, "active", "layouts": [layout…],
+ *          "typedKnown"?, "previousBoundary"?, "skipLayouts"?, "history"?,
+ *          "guesses"?, "known"?, "neverWords"?, "bold"?, "scorer"?,
+ *          "scores"? (numbers, or "-inf", "+inf", "nan"), "keyPositions"?,
+ *          "explain"?}, or the same fields as an array (at least four).
+ * Answer:  {"action": "keep", "why"?}
+ *          | {"action": "ask", "word", "language", "variants"}
+ *          | {"action": "score", "candidates", "left"}
+ *          | {"action": "replace", "deleteCount", "text", "alternatives",
+ *             "undo": {"deleteCount", "text"}}.
+ * NULL for an unreadable request, a bad key or boundary, guesses or known
+ * words without "typedKnown", no layout named "active", or scores that do
+ * not match the candidates. */
+KOLVI_API char *kolvi_layout_fix_typo(const char *request);
+
+/* Reconsiders an automatic typo fix once further words were typed.
+ * Request: {"active", "layouts", "lookBack"?, "word", "typed",
+ *          "alternatives", "boundary", "spaceAfter"?, "after": [segment…],
+ *          "history"?: [segment…], "judge"?}; a segment is {"keys",
+ *          "boundary", "spaceAfter"?, "text"?}.
+ * Answer:  {"action": "keep"}
+ *          | {"action": "askJudge", "before", "word", "after", "options"}
+ *          | {"action": "replace", "deleteCount", "text", "historyUsed",
+ *             "undo": {"deleteCount", "text"}}.
+ * NULL for an unreadable request, no layout named "active", no words after,
+ * a word or alternative that is no plain word of the layout's language, or a
+ * boundary that prints nothing. */
+KOLVI_API char *kolvi_layout_fix_typo_recheck(const char *request);
+
+/* The typo judge's question: A is the word as typed, B… the corrections.
+ * Request: {"typed", "previous"?, "options"}.
+ * Answer:  {"instruction", "text": lines or null (no or over 25 options)}.
+ * NULL when a field is missing or mistyped. */
+KOLVI_API char *kolvi_typo_judge_question(const char *request);
+
+/* The recheck judge's question: A is the word as it stands, B… the others.
+ * Request: {"phrase", "word", "options"}.
+ * Answer:  {"instruction", "text": lines or null (under 2 or over 26
+ *          options)}. NULL when a field is missing or mistyped. */
+KOLVI_API char *kolvi_typo_judge_recheck_question(const char *request);
+
+/* Reads the judge's reply: its first whitespace-separated piece must be
+ * exactly one capital letter; A keeps, B… name "options" in order.
+ * Request: {"answer", "options"}.
+ * Answer:  {"action": "keep" | "option" | null, "text": option or null}.
+ * NULL when a field is missing or mistyped. */
+KOLVI_API char *kolvi_typo_judge_parse(const char *request);
+
+/* ---- Layout-fix settings ---------------------------------------------- */
+
+/* The default layout-correction settings object.
+ * Request: any JSON value; an object may carry "defaultExcludedApps" (array
+ *          of strings), the host's own default excluded applications.
+ * Answer:  the canonical settings object (19 keys, sorted). */
+KOLVI_API char *kolvi_layout_fix_settings_default(const char *request);
+
+/* Reads stored settings, repairing every key and dropping the code editors
+ * from a list that is exactly a former default of excluded applications.
+ * Request: any JSON value (a non-object gives the defaults).
+ * Answer:  the canonical settings object. */
+KOLVI_API char *kolvi_layout_fix_settings_decode(const char *request);
+
+/* Normalises settings after a change (no migration).
+ * Request: a settings object. Answer: the canonical settings object.
+ * NULL when the request is not an object. */
+KOLVI_API char *kolvi_layout_fix_settings_clamp(const char *request);
+
+/* Writes a settings object again, keys sorted, content unchanged.
+ * NULL when the request is not an object. */
+KOLVI_API char *kolvi_layout_fix_settings_encode(const char *request);
+
+/* Cleans one never-corrected word: trimmed and lower-cased.
+ * Request: {"word": string}. Answer: {"word": cleaned or null (empty or over
+ * 64 characters)}. NULL when "word" is missing or no string. */
+KOLVI_API char *kolvi_layout_fix_never_word_trim(const char *request);
+
+/* The waits, lifetimes, limits and model deadlines of layout correction.
+ * Request: any JSON value (not read). Answer: the constants object. */
+KOLVI_API char *kolvi_layout_fix_timings(const char *request);
+
 #ifdef __cplusplus
 }
 #endif

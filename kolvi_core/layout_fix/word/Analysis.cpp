@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "layout_fix/abbreviation/Abbreviation.h"
+#include "layout_fix/freq/Frequency.h"
 #include "layout_fix/filters/Filters.h"
 #include "layout_fix/geometry/Geometry.h"
 #include "layout_fix/keys/Keys.h"
 #include "layout_fix/score/Score.h"
 #include "layout_fix/short_words/ShortWords.h"
 #include "layout_fix/text/Unicode.h"
+#include "layout_fix/typo/OwnWord.h"
+#include "layout_fix/typo/TypoCandidates.h"
+#include "layout_fix/typo/TypoChoice.h"
 
 namespace kolvi::layout_fix::word {
 
@@ -56,6 +60,19 @@ std::size_t edge_count(const std::vector<Key>& keys, const std::vector<const Lay
     ++count;
   }
   return count;
+}
+
+// A spell correction of another layout's reading that is no listed word.
+std::optional<std::u32string> typo_reading_of(const std::u32string& reading, const std::vector<std::uint16_t>& positions,
+                                              const Layout& layout) {
+  const auto shape = typo_candidates::case_of(reading);
+  if (reading.size() <= 4 || shape == typo_candidates::CaseShape::Other) return std::nullopt;
+  const auto letters = typo_candidates::lower(reading);
+  if (freq::lookup(layout.language, letters)) return std::nullopt;
+  const typo_choice::TypedWord typed{letters, positions, shape == typo_candidates::CaseShape::Capitalised};
+  const auto choice = typo_choice::choose_why(typed, {}, {}, layout, typo::reading_tuning(layout.language));
+  if (const auto* chosen = std::get_if<typo_choice::Choice>(&choice)) return text::utf32(chosen->word);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -209,6 +226,10 @@ std::optional<Analysis> analyse(const WordRequest& request) {
         if (!keep) continue;
         o.frequent = o.term;
       }
+      if (s == 0 && e == 0 && (bare_score.unseen || bare_score.outside) &&
+          (layout.language == active->language || english_side)) {
+        o.typo_reading = typo_reading_of(*reading, positions_of(0, n), layout);
+      }
       o.typed = cut;
       o.reading = *reading;
       o.check = filters::check_text(*reading);
@@ -237,9 +258,8 @@ std::optional<Analysis> analyse(const WordRequest& request) {
   a.positions_by_char = letter_positions(*active);
   a.history = history::prepare(request.history, *active, others, never, history::Depth::from_request(request.look_back));
   a.bare_positions = positions_of(b0, b1);
-  // Typo readings come from the typo chooser of the sentence and typo engine;
-  // without one no option carries a typo reading, so the word counts as its own.
-  a.own_or_slip = true;
+  const bool any_typo = std::any_of(a.options.begin(), a.options.end(), [](const WordOption& o) { return o.typo_reading.has_value(); });
+  a.own_or_slip = !any_typo || layout_typo::is_own_word_or_slip(a.bare, a.bare_positions, *active);
   a.context = context::current(keys, b0, b1, boundary, *active, others);
   if (!caps && !bare_score.outside) a.bare_check = filters::check_text(a.bare);
   a.space_boundary = end_char == U' ';
