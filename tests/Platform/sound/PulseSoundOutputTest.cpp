@@ -41,10 +41,10 @@ struct DurationRow {
 };
 
 const DurationRow kDurationRows[] = {
-    {"Tink", 0.12},
-    {"Submarine", 1.02},
-    {"Missing", std::nullopt},
-    {"../strings/en", std::nullopt},
+    {"ShortSound", "Tink", 0.12},
+    {"LongSound", "Submarine", 1.02},
+    {"MissingSound", "Missing", std::nullopt},
+    {"PathOutOfTheFolder", "../strings/en", std::nullopt},
 };
 
 class SoundFiles : public testing::TestWithParam<DurationRow> {};
