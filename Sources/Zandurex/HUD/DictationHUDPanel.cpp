@@ -14,6 +14,7 @@
 
 #include "HUD/HUDIndicatorSlot.h"
 #include "HUD/HUDLevelIndicatorView.h"
+#include "HUD/MarqueeLabel.h"
 #include "concurrency/Clocks.h"
 #include "desktop/FocusedWindowFrame.h"
 #include "desktop/ReducedMotion.h"
@@ -21,6 +22,7 @@
 #include "hud/HUDLimits.h"
 #include "hud/HUDPlacement.h"
 #include "hud/HUDSizing.h"
+#include "hud/MarqueeRule.h"
 #include "hud/PauseThreshold.h"
 #include "localization/Localization.h"
 #include "logging/SystemLog.h"
@@ -31,6 +33,7 @@ namespace {
 
 constexpr double kRowHeight = 36;
 constexpr double kStatusSlotLimit = 120;
+constexpr double kSmallestSlot = 24;
 
 QString text(std::string_view key) { return QString::fromStdString(L(key)); }
 
@@ -113,8 +116,7 @@ void DictationHUDPanel::buildRow() {
     modeButton_->setMenu(menu);
     modeButton_->setPopupMode(QToolButton::InstantPopup);
   }
-  statusLabel_ = new QLabel(this);
-  statusLabel_->setStyleSheet("color: white;");
+  statusLabel_ = new MarqueeLabel(this);
   levelBar_ = new HUDLevelIndicatorView(appearance_.levelStyle, this);
   countLabel_ = new QLabel("", this);
   countLabel_->setFixedWidth(24);
@@ -249,7 +251,6 @@ void DictationHUDPanel::rebuildVisibleControls() {
         break;
       case HUDControlGroup::status:
         add(statusLabel_);
-        row_->setStretchFactor(statusLabel_, 1);
         break;
       case HUDControlGroup::level:
         add(levelBar_);
@@ -286,8 +287,10 @@ std::string DictationHUDPanel::displayedStatusKey() const {
 }
 
 void DictationHUDPanel::refreshStatusText() {
-  statusLabel_->setText(text(displayedStatusKey()));
-  statusLabel_->setToolTip(statusLabel_->text());
+  const QString shown = text(displayedStatusKey());
+  statusLabel_->present(shown, statusSlot_, reducesMotion && reducesMotion());
+  statusLabel_->setFixedSize(statusLabel_->sizeHint());
+  statusLabel_->setToolTip(shown);
 }
 
 void DictationHUDPanel::applyStatus(const std::string& key) {
@@ -323,14 +326,26 @@ void DictationHUDPanel::applySessionMode(HUDSessionMode mode, const std::string&
   if (callbacks_.onSessionModeSelect) modeButton_->setToolTip(text(modeLabelKey(mode)));
 }
 
-double DictationHUDPanel::naturalWidth() const {
+double DictationHUDPanel::fitStatusSlot(double available) {
   // Adding languages needs the languages model, so the row has no add button.
   const HUDSizing::Controls controls{visibleControlGroups(), appearance_, int(languageButtons_.size()), false};
   const double controlsWidth = HUDSizing::measuredControlWidth(controls, true);
-  if (!showsStatusText(rowState())) return controlsWidth;
-  const QString shown = statusLabel_->text().simplified();
-  const double textWidth = std::ceil(QFontMetrics(statusLabel_->font()).horizontalAdvance(shown));
-  return controlsWidth + std::min(textWidth, kStatusSlotLimit);
+  const QString shown = text(displayedStatusKey());
+  const QFontMetricsF metrics(statusLabel_->font());
+  const double room = available - controlsWidth;
+  if (reducesMotion && reducesMotion()) {
+    // Wrapped: as wide as the widest line, up to the room there is.
+    double widest = 0;
+    for (const QString& line : shown.split('\n')) widest = std::max(widest, metrics.horizontalAdvance(line));
+    statusSlot_ = std::ceil(std::min(std::max(room, kSmallestSlot), widest));
+  } else {
+    const double oneLine =
+        std::ceil(metrics.horizontalAdvance(QString::fromStdString(MarqueeRule::singleLine(shown.toStdString()))));
+    statusSlot_ =
+        room >= kSmallestSlot ? std::min({room, oneLine, kStatusSlotLimit}) : std::min(oneLine, kSmallestSlot);
+  }
+  refreshStatusText();
+  return showsStatusText(rowState()) ? controlsWidth + statusSlot_ : controlsWidth;
 }
 
 void DictationHUDPanel::show(const std::string& listeningKey, std::optional<HUDSessionMode> sessionMode) {
@@ -361,8 +376,11 @@ void DictationHUDPanel::show(const std::string& listeningKey, std::optional<HUDS
   const std::optional<double> preferred = pendingWidth_ ? pendingWidth_
                                           : saved       ? std::optional(saved->width)
                                                         : std::nullopt;
-  const double width = std::ceil(HUDSizing::effectivePanelWidth(naturalWidth(), preferred, screen.visible));
-  const double height = kRowHeight * appearance_.scale;
+  const double natural = fitStatusSlot(HUDSizing::availableWidth(screen.visible));
+  const double width = std::ceil(HUDSizing::effectivePanelWidth(natural, preferred, screen.visible));
+  // A wrapped status makes the row taller by its extra lines.
+  const double oneLine = std::ceil(QFontMetricsF(statusLabel_->font()).height());
+  const double height = kRowHeight * appearance_.scale + std::max(statusLabel_->sizeHint().height() - oneLine, 0.0);
   const auto savedRect = saved ? std::optional(HUDRect{saved->x, saved->y, saved->width, saved->height}) : std::nullopt;
   const HUDPoint origin = HUDPlacement::origin(savedRect, screen.visible, width, height);
   const HUDRect frame = layout.toDesktop({origin.x, origin.y, width, height});

@@ -24,6 +24,7 @@ namespace zandurex {
 
 class HUDIndicatorSlot;
 class HUDLevelIndicatorView;
+class MarqueeLabel;
 class MainQueue;
 
 // The floating recording panel: one row of controls on a dark rounded
@@ -67,7 +68,7 @@ class DictationHUDPanel final : public QWidget {
   std::vector<HUDControlGroup> visibleControlGroups() const;
   HUDLevelIndicatorView& levelIndicator() const { return *levelBar_; }
   HUDIndicatorSlot& indicatorSlot() const { return *indicatorSlot_; }
-  QLabel& statusLabel() const { return *statusLabel_; }
+  MarqueeLabel& statusLabel() const { return *statusLabel_; }
   QToolButton& closeButton() const { return *closeButton_; }
   QSlider* pauseSlider() const { return pauseSlider_; }
   const std::vector<QToolButton*>& languageButtons() const { return languageButtons_; }
@@ -91,7 +92,9 @@ class DictationHUDPanel final : public QWidget {
   void endMicrophoneWait();
   void onPauseMoved(int steps);
   void saveFrame();
-  double naturalWidth() const;
+  // Sizes the status slot for the available width; answers the natural
+  // width of the panel.
+  double fitStatusSlot(double available);
   HUDRowState rowState() const;
   std::vector<TranslationTarget> targets() const;
 
@@ -111,7 +114,8 @@ class DictationHUDPanel final : public QWidget {
   QHBoxLayout* row_ = nullptr;
   HUDIndicatorSlot* indicatorSlot_ = nullptr;
   QToolButton* modeButton_ = nullptr;
-  QLabel* statusLabel_ = nullptr;
+  MarqueeLabel* statusLabel_ = nullptr;
+  double statusSlot_ = 0;
   HUDLevelIndicatorView* levelBar_ = nullptr;
   QLabel* countLabel_ = nullptr;
   QLabel* pauseLabel_ = nullptr;

@@ -10,6 +10,7 @@
 #include "HUD/DictationHUDPanel.h"
 #include "HUD/HUDIndicatorSlot.h"
 #include "HUD/HUDLevelIndicatorView.h"
+#include "HUD/MarqueeLabel.h"
 #include "HUDTestApplication.h"
 #include "X11Session.h"
 #include "concurrency/Clocks.h"
