@@ -21,6 +21,7 @@
 #include "desktop/ScreenLayout.h"
 #include "hud/HUDLimits.h"
 #include "hud/HUDPlacement.h"
+#include "hud/HUDRadarColor.h"
 #include "hud/HUDSizing.h"
 #include "hud/MarqueeRule.h"
 #include "hud/PauseThreshold.h"
@@ -310,7 +311,8 @@ void DictationHUDPanel::applyAppearance(const HUDAppearance& appearance) {
   levelBar_->setStyle(appearance.levelStyle);
   levelBar_->setSizeScale(appearance.scale);
   levelBar_->setFixedSize(levelBar_->sizeHint());
-  levelBar_->setRadarColor(QColor(QString::fromStdString(appearance.radarColor)));
+  const HUDRGB radar = HUDRadarColor::colour(appearance.radarColor);
+  levelBar_->setRadarColor(QColor::fromRgbF(float(radar.red), float(radar.green), float(radar.blue)));
   levelBar_->setGlow(appearance.radarGlow);
   levelBar_->setPitchColorEnabled(appearance.pitchColor);
   pendingWidth_ = 0;
