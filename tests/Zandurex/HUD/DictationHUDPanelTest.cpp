@@ -8,6 +8,7 @@
 
 #include "ChildProcess.h"
 #include "HUD/DictationHUDPanel.h"
+#include "HUD/HUDFrameBinding.h"
 #include "HUD/HUDIndicatorSlot.h"
 #include "HUD/HUDLevelIndicatorView.h"
 #include "HUD/MarqueeLabel.h"
@@ -15,6 +16,9 @@
 #include "X11Session.h"
 #include "concurrency/Clocks.h"
 #include "concurrency/QtMainQueue.h"
+#include "settings/AppearanceStore.h"
+#include "settings/InMemoryUserDefaults.h"
+#include "settings/UserDefaultsStorage.h"
 #include "support/DesktopEnvironment.h"
 
 namespace zandurex {
@@ -195,6 +199,33 @@ TEST_F(DictationHUDPanelTest, DraggedPanelSavesItsBottomLeftOrigin) {
   EXPECT_NEAR(saved->x, panel->x(), 1);
   EXPECT_NEAR(saved->y, screenRect().height() - panel->y() - panel->height(), 1);
   EXPECT_EQ(saved->width, 0);
+}
+
+// The drag lands in the preferences under "hudPanelFrame", and the next
+// panel, the secretary's, comes up where the user left the first.
+TEST_F(DictationHUDPanelTest, DraggedPlaceIsSharedThroughThePreferences) {
+  auto defaults = std::make_shared<InMemoryUserDefaults>();
+  AppearanceStore store(std::make_shared<UserDefaultsStorage>(defaults), false);
+  HUDCallbacks callbacks;
+  callbacks.onCancel = [] {};
+  bindSavedFrame(callbacks, store);
+  DictationHUDPanel dictation(HUDPanelMode::dictation, *queue, callbacks);
+  dictation.focusedWindowFrame = [] { return std::optional<HUDRect>(); };
+  dictation.show("hud.listening", HUDSessionMode::plain);
+  ASSERT_TRUE(test::runEventsUntil([&] { return dictation.isVisible(); }, 2s));
+  test::X11Session session;
+  const QPoint grip = dictation.mapToGlobal(QPoint(2, dictation.height() / 2));
+  session.drag({grip.x(), grip.y()}, {grip.x() - 200, grip.y() - 300});
+  ASSERT_TRUE(test::runEventsUntil([&] { return defaults->value("hudPanelFrame").has_value(); }, 3s));
+  const QPoint left = dictation.pos();
+  dictation.hide();
+
+  DictationHUDPanel secretary(HUDPanelMode::secretary, *queue, callbacks);
+  secretary.focusedWindowFrame = [] { return std::optional<HUDRect>(); };
+  secretary.show("hud.listeningSecretary", HUDSessionMode::plain);
+  ASSERT_TRUE(test::runEventsUntil([&] { return secretary.isVisible(); }, 2s));
+  EXPECT_NEAR(secretary.x(), left.x(), 1);
+  EXPECT_NEAR(secretary.y() + secretary.height(), left.y() + dictation.height(), 1) << "bottom edges differ";
 }
 
 TEST_F(DictationHUDPanelTest, SecretaryPauseSliderReportsSnappedSeconds) {
