@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QSlider>
 #include <QToolButton>
 #include <cmath>
@@ -35,6 +36,8 @@ namespace {
 constexpr double kRowHeight = 36;
 constexpr double kStatusSlotLimit = 120;
 constexpr double kSmallestSlot = 24;
+// Width of the zones at both ends that resize instead of moving the panel.
+constexpr double kEdgeZone = 8;
 
 QString text(std::string_view key) { return QString::fromStdString(L(key)); }
 
@@ -92,6 +95,7 @@ DictationHUDPanel::DictationHUDPanel(HUDPanelMode mode, MainQueue& queue, HUDCal
       reveal_(std::make_unique<HUDReveal>(
           queue, [this](const HUDReveal::Pending& pending, bool awaiting) { present(pending, awaiting); })) {
   setAttribute(Qt::WA_ShowWithoutActivating);
+  setMouseTracking(true);
   setAttribute(Qt::WA_TranslucentBackground);
   setFocusPolicy(Qt::NoFocus);
   setObjectName("DictationHUDPanel");
@@ -476,18 +480,69 @@ void DictationHUDPanel::paintEvent(QPaintEvent*) {
   painter.drawRoundedRect(rect(), radius, radius);
 }
 
+std::optional<HUDSizing::Edge> DictationHUDPanel::edgeAt(double x) const {
+  if (x < kEdgeZone) return HUDSizing::Edge::left;
+  if (x >= width() - kEdgeZone) return HUDSizing::Edge::right;
+  return std::nullopt;
+}
+
+HUDRect DictationHUDPanel::visibleFrame() const {
+  const QRect available = screen() != nullptr ? screen()->availableGeometry() : QRect();
+  return {double(available.x()), double(available.y()), double(available.width()), double(available.height())};
+}
+
 void DictationHUDPanel::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+  if (event->button() != Qt::LeftButton) return;
+  const auto edge = edgeAt(event->position().x());
+  if (!edge) {
+    dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+    return;
+  }
+  edgeDrag_ = EdgeDragStart{*edge, geometry(), event->globalPosition().x()};
+  if (!pendingWidth_) {
+    const auto saved = callbacks_.savedHUDFrame();
+    pendingWidth_ = saved ? saved->width : 0;
+  }
+}
+
+void DictationHUDPanel::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !edgeAt(event->position().x())) return;
+  // Back to the automatic width around the centre, and remember that.
+  edgeDrag_.reset();
+  pendingWidth_ = 0;
+  const double natural = std::ceil(fitStatusSlot(HUDSizing::availableWidth(visibleFrame())));
+  const int centre = geometry().center().x();
+  setGeometry(int(std::lround(centre - natural / 2)), y(), int(natural), height());
+  saveFrame();
+  pendingWidth_.reset();
 }
 
 void DictationHUDPanel::mouseMoveEvent(QMouseEvent* event) {
+  setCursor(edgeAt(event->position().x()) || edgeDrag_ ? Qt::SizeHorCursor : Qt::ArrowCursor);
   if (dragOffset_) move(event->globalPosition().toPoint() - *dragOffset_);
+  if (!edgeDrag_) return;
+  const QRect start = edgeDrag_->frame;
+  const HUDRect visible = visibleFrame();
+  const double natural = std::ceil(fitStatusSlot(HUDSizing::availableWidth(visible)));
+  // Only x matters here, which both coordinate systems share.
+  const auto dragged =
+      HUDSizing::draggedEdge(edgeDrag_->edge, {double(start.x()), 0, double(start.width()), double(start.height())},
+                             visible, event->globalPosition().x() - edgeDrag_->pointerX, natural);
+  pendingWidth_ = dragged.width;
+  setGeometry(int(std::lround(dragged.x)), y(), int(std::lround(dragged.width)), height());
 }
 
 void DictationHUDPanel::mouseReleaseEvent(QMouseEvent*) {
-  if (!dragOffset_) return;
-  dragOffset_.reset();
-  saveFrame();
+  if (dragOffset_) {
+    dragOffset_.reset();
+    saveFrame();
+  }
+  if (edgeDrag_) {
+    edgeDrag_.reset();
+    saveFrame();
+    // The saved frame holds the width now.
+    pendingWidth_.reset();
+  }
 }
 
 void DictationHUDPanel::saveFrame() {

@@ -13,6 +13,7 @@
 #include "hud/HUDLevelGate.h"
 #include "hud/HUDRect.h"
 #include "hud/HUDReveal.h"
+#include "hud/HUDSizing.h"
 #include "hud/LanguageSelectionIntent.h"
 
 class QHBoxLayout;
@@ -78,6 +79,7 @@ class DictationHUDPanel final : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -92,6 +94,9 @@ class DictationHUDPanel final : public QWidget {
   void endMicrophoneWait();
   void onPauseMoved(int steps);
   void saveFrame();
+  std::optional<HUDSizing::Edge> edgeAt(double x) const;
+  // The visible frame of the panel's screen, desktop coordinates.
+  HUDRect visibleFrame() const;
   // Sizes the status slot for the available width; answers the natural
   // width of the panel.
   double fitStatusSlot(double available);
@@ -126,6 +131,12 @@ class DictationHUDPanel final : public QWidget {
   std::vector<TranslationTarget> renderedTargets_;
   QToolButton* closeButton_ = nullptr;
   std::optional<QPoint> dragOffset_;
+  struct EdgeDragStart {
+    HUDSizing::Edge edge;
+    QRect frame;
+    double pointerX;
+  };
+  std::optional<EdgeDragStart> edgeDrag_;
 };
 
 }  // namespace zandurex

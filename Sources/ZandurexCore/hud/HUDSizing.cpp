@@ -18,6 +18,17 @@ double HUDSizing::effectivePanelWidth(double natural, std::optional<double> pref
   return std::min(cap, std::max(*preferred, std::min(cap, natural)));
 }
 
+HUDSizing::EdgeDrag HUDSizing::draggedEdge(Edge edge, const HUDRect& initial, const HUDRect& visible, double dx,
+                                           double natural) {
+  const bool right = edge == Edge::right;
+  const double proposed = right ? initial.width + dx : initial.width - dx;
+  const double room = std::max(right ? visible.maxX() - initial.x : initial.maxX() - visible.x, 0.0);
+  const double cap = std::max(std::min(visible.width - kScreenInset, HUDLimits::shared().maximumWidth), 0.0);
+  double width = proposed > 0 ? proposed : natural;
+  width = std::min({cap, std::max(width, std::min(cap, natural)), room});
+  return {right ? initial.x : initial.maxX() - width, width};
+}
+
 double HUDSizing::measuredControlWidth(const Controls& controls, bool includingLanguages) {
   const double scale = controls.appearance.scale;
   const bool symmetric = usesSymmetricLevelControls(controls.groups);

@@ -25,6 +25,17 @@ class HUDSizing {
   static double effectivePanelWidth(double natural, std::optional<double> preferred,
                                     const std::optional<HUDRect>& visible);
 
+  enum class Edge { left, right };
+  struct EdgeDrag {
+    double x = 0;
+    double width = 0;
+  };
+  // The panel while the user drags one edge dx points from where the drag
+  // began: never narrower than its natural width (unless the cap is
+  // smaller), never wider than the cap or the room to the screen's edge;
+  // the other edge stays put.
+  static EdgeDrag draggedEdge(Edge edge, const HUDRect& initial, const HUDRect& visible, double dx, double natural);
+
   // Width of the arranged controls of the visible groups. languageButtons
   // counts the buttons without the add button; languageWidth and
   // languageSpacing are those of the language slots.

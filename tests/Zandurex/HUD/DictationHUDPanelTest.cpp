@@ -193,7 +193,8 @@ TEST_F(DictationHUDPanelTest, DraggedPanelSavesItsBottomLeftOrigin) {
   panel->show("hud.listening", HUDSessionMode::plain);
   ASSERT_TRUE(test::runEventsUntil([&] { return panel->isVisible(); }, 2s));
   test::X11Session session;
-  const QPoint grip = panel->mapToGlobal(QPoint(2, panel->height() / 2));
+  // Inside the padding, past the edge zone: the backdrop moves the panel.
+  const QPoint grip = panel->mapToGlobal(QPoint(9, panel->height() / 2));
   session.drag({grip.x(), grip.y()}, {grip.x() - 50, grip.y() - 100});
   ASSERT_TRUE(test::runEventsUntil([&] { return saved.has_value(); }, 3s));
   EXPECT_NEAR(saved->x, panel->x(), 1);
@@ -214,7 +215,7 @@ TEST_F(DictationHUDPanelTest, DraggedPlaceIsSharedThroughThePreferences) {
   dictation.show("hud.listening", HUDSessionMode::plain);
   ASSERT_TRUE(test::runEventsUntil([&] { return dictation.isVisible(); }, 2s));
   test::X11Session session;
-  const QPoint grip = dictation.mapToGlobal(QPoint(2, dictation.height() / 2));
+  const QPoint grip = dictation.mapToGlobal(QPoint(9, dictation.height() / 2));
   session.drag({grip.x(), grip.y()}, {grip.x() - 200, grip.y() - 300});
   ASSERT_TRUE(test::runEventsUntil([&] { return defaults->value("hudPanelFrame").has_value(); }, 3s));
   const QPoint left = dictation.pos();
@@ -226,6 +227,27 @@ TEST_F(DictationHUDPanelTest, DraggedPlaceIsSharedThroughThePreferences) {
   ASSERT_TRUE(test::runEventsUntil([&] { return secretary.isVisible(); }, 2s));
   EXPECT_NEAR(secretary.x(), left.x(), 1);
   EXPECT_NEAR(secretary.y() + secretary.height(), left.y() + dictation.height(), 1) << "bottom edges differ";
+}
+
+TEST_F(DictationHUDPanelTest, EdgeDragWidensAndDoubleClickReturnsToTheAutomaticWidth) {
+  auto panel = makePanel(HUDPanelMode::dictation);
+  panel->show("hud.listening", HUDSessionMode::plain);
+  ASSERT_TRUE(test::runEventsUntil([&] { return panel->isVisible(); }, 2s));
+  const QRect natural = panel->geometry();
+  test::X11Session session;
+  const QPoint rightEdge = panel->mapToGlobal(QPoint(panel->width() - 3, panel->height() / 2));
+  session.drag({rightEdge.x(), rightEdge.y()}, {rightEdge.x() + 100, rightEdge.y()});
+  ASSERT_TRUE(test::runEventsUntil([&] { return saved.has_value(); }, 3s));
+  EXPECT_NEAR(panel->width(), natural.width() + 100, 1);
+  EXPECT_EQ(panel->x(), natural.x()) << "the left edge moved";
+  EXPECT_NEAR(saved->width, panel->width(), 1);
+
+  saved.reset();
+  const QPoint leftEdge = panel->mapToGlobal(QPoint(2, panel->height() / 2));
+  session.click({leftEdge.x(), leftEdge.y()}, 1);
+  session.click({leftEdge.x(), leftEdge.y()}, 1);
+  ASSERT_TRUE(test::runEventsUntil([&] { return saved && saved->width == 0; }, 3s));
+  EXPECT_NEAR(panel->width(), natural.width(), 1);
 }
 
 TEST_F(DictationHUDPanelTest, SecretaryPauseSliderReportsSnappedSeconds) {

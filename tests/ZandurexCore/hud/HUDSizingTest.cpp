@@ -43,6 +43,37 @@ TEST(HUDSizing, AvailableWidthWithoutScreenIsUsedUnchanged) {
   EXPECT_DOUBLE_EQ(HUDSizing::availableWidth(kWide), 1408);
 }
 
+struct DragRow {
+  std::string name;
+  HUDSizing::Edge edge;
+  double dx;
+  HUDSizing::EdgeDrag expected;
+};
+
+// A 300-wide panel at x 500 on a 1440-wide screen; natural width 250.
+const HUDRect kPanel{500, 24, 300, 36};
+
+const DragRow kDragRows[] = {
+    {"RightEdgeWidens", HUDSizing::Edge::right, 100, {500, 400}},
+    {"LeftEdgeWidensLeftwards", HUDSizing::Edge::left, -100, {400, 400}},
+    {"NarrowerThanNaturalStopsThere", HUDSizing::Edge::right, -200, {500, 250}},
+    {"LeftEdgeKeepsTheRightEdge", HUDSizing::Edge::left, 200, {550, 250}},
+    {"CappedBySettings", HUDSizing::Edge::right, 800, {500, 900}},
+    {"StopsAtTheScreenEdge", HUDSizing::Edge::left, -700, {0, 800}},
+};
+
+class EdgeDrag : public testing::TestWithParam<DragRow> {};
+
+TEST_P(EdgeDrag, KeepsTheOtherEdgeAndTheLimits) {
+  const DragRow& row = GetParam();
+  const auto dragged = HUDSizing::draggedEdge(row.edge, kPanel, kWide, row.dx, 250);
+  EXPECT_DOUBLE_EQ(dragged.x, row.expected.x);
+  EXPECT_DOUBLE_EQ(dragged.width, row.expected.width);
+}
+
+INSTANTIATE_TEST_SUITE_P(HUDSizing, EdgeDrag, testing::ValuesIn(kDragRows),
+                         [](const auto& info) { return info.param.name; });
+
 struct ControlRow {
   std::string name;
   HUDSizing::Controls controls;
