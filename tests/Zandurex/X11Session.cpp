@@ -123,6 +123,25 @@ void X11Session::click(ScreenPoint at, unsigned button) {
     XSync(display_, False);
 }
 
+WindowId X11Session::inputFocus() {
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(display_, &focus, &revert);
+    return focus;
+}
+
+void X11Session::drag(ScreenPoint from, ScreenPoint to) {
+    XTestFakeMotionEvent(display_, -1, from.x, from.y, CurrentTime);
+    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+    constexpr int kSteps = 5;
+    for (int step = 1; step <= kSteps; ++step) {
+        XTestFakeMotionEvent(display_, -1, from.x + (to.x - from.x) * step / kSteps,
+                             from.y + (to.y - from.y) * step / kSteps, CurrentTime);
+    }
+    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+    XSync(display_, False);
+}
+
 void X11Session::tapKey(std::string_view keysymName) {
     const KeySym keysym = XStringToKeysym(std::string(keysymName).c_str());
     const KeyCode code = XKeysymToKeycode(display_, keysym);

@@ -38,6 +38,10 @@ public:
     bool showsColour(WindowId window, std::uint32_t rgb);
 
     void click(ScreenPoint at, unsigned button);
+    // The window that receives key presses now.
+    WindowId inputFocus();
+    // Presses the left button at from, moves to to in a few steps, releases.
+    void drag(ScreenPoint from, ScreenPoint to);
     void tapKey(std::string_view keysymName);
 
 private:

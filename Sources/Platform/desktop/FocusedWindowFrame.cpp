@@ -1,0 +1,60 @@
+#include "desktop/FocusedWindowFrame.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <memory>
+#include <vector>
+
+namespace zandurex {
+
+namespace {
+
+struct DisplayCloser {
+  void operator()(Display* display) const { XCloseDisplay(display); }
+};
+
+// The longs of a 32-bit property; empty when it is missing.
+std::vector<long> cardinalProperty(Display* display, Window window, const char* name, Atom type) {
+  Atom actualType = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long remaining = 0;
+  unsigned char* data = nullptr;
+  const int status = XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 16, False, type,
+                                        &actualType, &format, &count, &remaining, &data);
+  std::vector<long> values;
+  if (status == Success && data != nullptr && format == 32) {
+    const auto* longs = reinterpret_cast<const long*>(data);
+    values.assign(longs, longs + count);
+  }
+  if (data != nullptr) XFree(data);
+  return values;
+}
+
+}  // namespace
+
+std::optional<HUDRect> focusedWindowFrame() {
+  // A connection of our own: Xlib calls here do not disturb Qt's.
+  const std::unique_ptr<Display, DisplayCloser> display(XOpenDisplay(nullptr));
+  if (!display) return std::nullopt;
+  const Window root = DefaultRootWindow(display.get());
+  const auto active = cardinalProperty(display.get(), root, "_NET_ACTIVE_WINDOW", XA_WINDOW);
+  if (active.empty() || active.front() == 0) return std::nullopt;
+  const auto window = static_cast<Window>(active.front());
+  XWindowAttributes attributes{};
+  if (XGetWindowAttributes(display.get(), window, &attributes) == 0) return std::nullopt;
+  int x = 0;
+  int y = 0;
+  Window child = None;
+  XTranslateCoordinates(display.get(), window, root, 0, 0, &x, &y, &child);
+  const auto extents = cardinalProperty(display.get(), window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+  const long left = extents.size() == 4 ? extents[0] : 0;
+  const long right = extents.size() == 4 ? extents[1] : 0;
+  const long top = extents.size() == 4 ? extents[2] : 0;
+  const long bottom = extents.size() == 4 ? extents[3] : 0;
+  return HUDRect{double(x - left), double(y - top), double(attributes.width + left + right),
+                 double(attributes.height + top + bottom)};
+}
+
+}  // namespace zandurex
