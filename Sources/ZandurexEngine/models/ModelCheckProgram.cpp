@@ -1,0 +1,49 @@
+#include "models/ModelCheckProgram.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "onnx/OfflineRecognition.h"
+#include "onnx/SherpaEngine.h"
+#include "onnx/WhisperEngine.h"
+
+namespace zandurex {
+namespace {
+
+// Half a second: enough for every layer of the model to run once.
+const std::vector<float> kSilence(kRecognitionSampleRate / 2, 0.0f);
+
+template <class Engine>
+int tried(const std::shared_ptr<const Engine>& engine) {
+  if (!engine) return ModelCheckProgram::kRefused;
+  engine->recognize(kSilence);
+  return ModelCheckProgram::kLoaded;
+}
+
+int checkRecognizer(SherpaModelKind kind, std::span<const std::string> rest) {
+  if (rest.size() != 6) return ModelCheckProgram::kUsage;
+  SherpaDecoding decoding{rest[2], std::nullopt, std::strtof(rest[4].c_str(), nullptr)};
+  if (!rest[3].empty()) decoding.hotwordsFile = rest[3];
+  const SherpaModelFiles files{std::move(kind), rest[0]};
+  return tried(SherpaEngine::open(files, std::atoi(rest[1].c_str()), decoding, rest[5]));
+}
+
+}  // namespace
+
+int ModelCheckProgram::run(std::span<const std::string> arguments) {
+  if (arguments.empty()) return kUsage;
+  const std::string& kind = arguments[0];
+  const std::span<const std::string> rest = arguments.subspan(1);
+  if (kind == "transducer" && rest.size() >= 3) {
+    return checkRecognizer(SherpaTransducerFiles{rest[0], rest[1], rest[2]}, rest.subspan(3));
+  }
+  if (kind == "canary" && rest.size() >= 2) {
+    return checkRecognizer(SherpaCanaryFiles{rest[0], rest[1]}, rest.subspan(2));
+  }
+  if (kind == "whisper" && rest.size() == 4) {
+    return tried(WhisperEngine::open({rest[0], rest[1], rest[2]}, std::atoi(rest[3].c_str())));
+  }
+  return kUsage;
+}
+
+}  // namespace zandurex

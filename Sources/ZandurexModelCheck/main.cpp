@@ -1,0 +1,12 @@
+// zandurex-model-check: test-loads one speech model in a process of its own,
+// so that a model which makes sherpa-onnx end its process ends only this one.
+// Run by ChildProcessModelCheck; its exit status is the verdict.
+#include <string>
+#include <vector>
+
+#include "models/ModelCheckProgram.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  return zandurex::ModelCheckProgram::run(arguments);
+}
