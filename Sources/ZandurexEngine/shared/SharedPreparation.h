@@ -60,7 +60,7 @@ class SharedPreparation {
     }
     auto job = std::make_shared<Job>();
     job->id = ++jobCount_;
-    job->replacementsAtStart = replacements_;
+    job->generationAtStart = generation_;
     job->result = job->promise.get_future().share();
     job_ = job;
     lock.unlock();
@@ -68,9 +68,10 @@ class SharedPreparation {
     try {
       T loaded = loader_(progress, job->stop.get_token());
       lock.lock();
-      // A value put in place while the job ran is newer than the job's own.
-      if (replacements_ == job->replacementsAtStart) store(loaded);
-      T prepared = *value_;
+      // A value put in place (or a reset) while the job ran is newer than the
+      // job's own result, which then is not kept.
+      if (generation_ == job->generationAtStart) store(loaded);
+      T prepared = value_ ? *value_ : loaded;
       finish(*job);
       lock.unlock();
       job->promise.set_value(prepared);
@@ -94,14 +95,25 @@ class SharedPreparation {
   // Puts another value in place of the prepared one, also while a job runs.
   void replace(T value) {
     std::lock_guard lock(mutex_);
-    ++replacements_;
+    ++generation_;
     store(std::move(value));
+  }
+
+  // Cancels and forgets the running job and drops the prepared value: the
+  // next prepare starts afresh. The forgotten job's callers still receive
+  // what it ends with, but its value is not kept.
+  void reset() {
+    std::lock_guard lock(mutex_);
+    ++generation_;
+    if (job_) job_->stop.request_stop();
+    job_.reset();
+    value_.reset();
   }
 
  private:
   struct Job {
     std::uint64_t id = 0;
-    std::uint64_t replacementsAtStart = 0;
+    std::uint64_t generationAtStart = 0;
     std::stop_source stop;
     std::promise<T> promise;
     std::shared_future<T> result;
@@ -122,7 +134,7 @@ class SharedPreparation {
   std::optional<T> value_;
   std::shared_ptr<Job> job_;
   std::uint64_t jobCount_ = 0;
-  std::uint64_t replacements_ = 0;
+  std::uint64_t generation_ = 0;  // counts replacements and resets
 };
 
 }  // namespace zandurex
