@@ -1,6 +1,7 @@
 // zandurex-model-check: test-loads one speech model in a process of its own,
 // so that a model which makes sherpa-onnx end its process ends only this one.
 // Run by ChildProcessModelCheck; its exit status is the verdict.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -8,5 +9,7 @@
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  return zandurex::ModelCheckProgram::run(arguments);
+  // The status is all that counts: leave without tearing down the library's
+  // process-wide state, whose teardown is no part of the verdict.
+  std::_Exit(zandurex::ModelCheckProgram::run(arguments));
 }

@@ -2,6 +2,7 @@
 
 #include <kolvi_core.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 

@@ -1,5 +1,6 @@
 #include "recognition/TranscriptionReport.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>

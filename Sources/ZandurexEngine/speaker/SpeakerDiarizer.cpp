@@ -1,5 +1,6 @@
 #include "speaker/SpeakerDiarizer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
