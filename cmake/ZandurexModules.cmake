@@ -1,8 +1,20 @@
 # A Qt-free module of the application: a static library of every .cpp below
-# its folder, or an interface library while it has none yet.
+# its folder, or an interface library while it has none yet. FOLDERS limits it
+# to those subfolders, EXCLUDE leaves those subfolders out.
 function(zandurex_module name)
-  cmake_parse_arguments(M "" "" "LIBS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(M "" "" "LIBS;FOLDERS;EXCLUDE" ${ARGN})
+  if(M_FOLDERS)
+    set(sources)
+    foreach(folder ${M_FOLDERS})
+      file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+      list(APPEND sources ${found})
+    endforeach()
+  else()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  foreach(folder ${M_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})

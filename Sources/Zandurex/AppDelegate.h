@@ -1,7 +1,13 @@
 #pragma once
 
+#include <memory>
+
+#include "App/CoreStack.h"
 #include "MenuBarController.h"
+#include "concurrency/QtMainQueue.h"
+#include "diagnostics/HangWatchdog.h"
 #include "process/TerminationSignals.h"
+#include "settings/UserDefaults.h"
 
 namespace zandurex {
 
@@ -14,7 +20,13 @@ public:
 
 private:
     TerminationSignals terminationSignals_;
-    MenuBarController menuBar_;
+    // The one instance over the defaults file: every store of the process
+    // reads and writes through it.
+    std::shared_ptr<UserDefaults> userDefaults_;
+    std::unique_ptr<MenuBarController> menuBar_;  // built once the interface language is known
+    std::unique_ptr<CoreStack> core_;
+    QtMainQueue mainQueue_;
+    HangWatchdog hangWatchdog_; // last: the first to stop at termination
 };
 
 } // namespace zandurex

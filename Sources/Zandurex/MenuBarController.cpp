@@ -5,10 +5,14 @@
 
 #include <utility>
 
+#include "localization/Localization.h"
+
 namespace zandurex {
 
 MenuBarController::MenuBarController(std::function<void()> onQuit) {
-    menu_.addAction(QStringLiteral("Quit"), std::move(onQuit));
+    quitItem_ = menu_.addAction(QString(), std::move(onQuit));
+    retitle();
+    languageChanges_ = Localization::observeDidChange([this](const AppLanguage&) { retitle(); });
     statusItem_.setIcon(QIcon(QStringLiteral(":/icons/zandurex-tray.svg")));
     statusItem_.setToolTip(QStringLiteral("Zandurex"));
     statusItem_.setContextMenu(&menu_);
@@ -18,5 +22,7 @@ MenuBarController::MenuBarController(std::function<void()> onQuit) {
     });
     statusItem_.show();
 }
+
+void MenuBarController::retitle() { quitItem_->setText(QString::fromStdString(L("menu.quit"))); }
 
 } // namespace zandurex

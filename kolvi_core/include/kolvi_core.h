@@ -19,6 +19,9 @@
 #ifndef KOLVI_CORE_H
 #define KOLVI_CORE_H
 
+#include <stdbool.h>
+#include <stddef.h>
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -916,6 +919,380 @@ KOLVI_API char *kolvi_term_judge_prompt(const char *request);
 /* Request: {"answer": the model's raw answer}. Answer: {"agrees": boolean}.
  * NULL when "answer" is missing or no string. */
 KOLVI_API char *kolvi_term_judge_verdict(const char *request);
+/* ---- Layout fix ------------------------------------------------------- */
+/* Layouts in every request are objects {"id", "language", "table": {key text:
+ * character}} (or [id, language, table]); key texts are the macOS key code in
+ * decimal followed by "s" (Shift) and/or "c" (Caps Lock). Layouts that do not
+ * read are skipped; only en, ru and uk layouts take part unless said otherwise.
+ * Offsets and counts in answers are UTF-16 code units. Any request may also be
+ * an array of its members in the order listed. */
+
+/* Retypes text on another layout.
+ * Request: {"text", "from"?, "to"?, "layouts", "current"?, "pairs"?,
+ *           "preferredCyrillic"?, "asciiCapableLayoutId"?, "lastWord"?,
+ *           "atStart"?, "rightText"?}.
+ * Answer:  {"text"} when both "from" and "to" name layouts; otherwise
+ *          {"text", "from", "to"} with the layouts chosen from the letters
+ *          ("from"/"to" null when nothing converts), plus "startUTF16" and
+ *          "original" when "lastWord" converted the last word.
+ * NULL when "text" or "layouts" is missing, a member has the wrong type, only
+ * one of "from"/"to" is given, or they name no loaded layout. */
+KOLVI_API char *kolvi_layout_fix_convert(const char *request);
+
+/* The layout to switch to from the active one.
+ * Request: {"active", "layouts", "pairs", "preferredCyrillic"?,
+ *           "asciiCapableLayoutId"?}.
+ * Answer:  {"partner": layout id or null}.
+ * NULL when a required member is missing or a member has the wrong type. */
+KOLVI_API char *kolvi_layout_fix_partner_layout(const char *request);
+
+/* Which keys end a word in the user's layouts.
+ * Request: {"layouts", "pairs", "lookBack"?}.
+ * Answer:  {"ambiguous": [key text], "boundary": [key text], "historyLimit",
+ *           "typoLanguages": ["en",…,"it"], "typoLayouts": {id: {"boundary":
+ *           [key text]}}} (de, es, fr and it layouts in "typoLayouts").
+ * NULL when "layouts" or "pairs" is missing or mistyped, or a pair does not
+ * read (two different codes of en, ru, uk joined by "-"). */
+KOLVI_API char *kolvi_layout_fix_key_classes(const char *request);
+
+/* Installs a word set ("lexicon") for "en", "ru" or "uk" (a code with a
+ * region suffix reads too): `data` points to `length` bytes in the encoding
+ * that tools/layout-fix-data writes; they are copied before the call returns
+ * and replace any earlier set of that language. Answers false, changing
+ * nothing, for a NULL argument, a code that is not UTF-8 or names another
+ * language, a zero length, or bytes whose header or trailer does not read.
+ * Allocates nothing for the caller. */
+KOLVI_API bool kolvi_layout_fix_lexicon_load(const char *language, const unsigned char *data, size_t length);
+
+/* The word request of the two word steps: {"keys": [key text], "boundary"?,
+ * "previousBoundary"?, "preferredCyrillic"?, "active", "layouts", "pairs",
+ * "skipLayouts"?, "neverWords"?, "known"?: [{"language", "word", "known",
+ * "correction"?}], "judge"?, "history"?: [{"keys", "boundary"?,
+ * "spaceAfter"?}] (most recent first), "lookBack"?, "abbreviations"?,
+ * "keyPositions"?, "terminal"?}. NULL when it does not read (a required member
+ * missing, a member of the wrong type), or when "pairs", a key text or a
+ * boundary does not parse. */
+
+/* First step: what the spell checker must be asked about the word.
+ * Answer: {"skip": reason or null, "check": [{"language", "word", "close"?}]}. */
+KOLVI_API char *kolvi_layout_fix_candidates(const char *request);
+
+/* Second step, with the spell checker's answers in "known" (and the judge's
+ * "A"/"B" in "judge" after "askJudge"); also reads "sentenceHead" (bool).
+ * Answer: {"action": "keep"}, {"action": "askJudge", "a", "b"},
+ * {"action": "switchLayout", "switchTo"} or {"action": "replace",
+ * "deleteCount", "text", "switchTo", "historyUsed"?, "undo": {"deleteCount",
+ * "text", "switchTo"}}. */
+KOLVI_API char *kolvi_layout_fix_decide(const char *request);
+
+/* Checks a new or edited user abbreviation.
+ * Request: {"language", "word", "layouts", "abbreviations"?: {"added"?:
+ *           {code: [word]}, "removed"?: {code: [word]}}, "replacing"?}.
+ * Answer:  {"ok": true, "word"} or {"ok": false, "reason": "form" |
+ *          "duplicate" | "clash" | "word", "language"?, "reading"?}.
+ * NULL when a required member is missing or mistyped, the language is
+ * unknown, or no en/ru/uk layout of that language is given. */
+KOLVI_API char *kolvi_layout_fix_abbreviation_check(const char *request);
+
+/* The built-in capital abbreviations; the request is any JSON value.
+ * Answer: {"en": [...], "ru": [...], "uk": [...]}, each in byte order. */
+KOLVI_API char *kolvi_layout_fix_abbreviation_lists(const char *request);
+
+/* Fixes one letter typed in the wrong layout inside a word.
+ * Request: {"key", "active", "layouts", "pairs", "skipLayouts"?, "left"?,
+ *           "right"?, "preferredCyrillic"?}.
+ * Answer:  {"action": "keep", "wordAtCaret"}, {"action": "read"} (ask again
+ *          with "left"/"right"), or {"action": "replace", "wordAtCaret",
+ *          "deleteCount", "text", "switchTo", "undo": {"deleteCount", "text",
+ *          "switchTo"}}.
+ * NULL when a required member is missing or mistyped, the key or a pair does
+ * not parse, or "active" names no en/ru/uk layout. */
+KOLVI_API char *kolvi_layout_fix_inside_word(const char *request);
+
+/* Finds the user's text templates for a query, also one typed on another layout.
+ * Request: {"query"?, "transformations"?: [{"from", "to"}], "layouts"?,
+ *           "currentLayout"?}.
+ * Answer:  {"matches": [{"index", "paste"}]}: trigger starts with the query,
+ *          then trigger contains it, then text contains it.
+ * NULL when a member is mistyped or a template lacks "from" or "to". */
+KOLVI_API char *kolvi_layout_fix_template_search(const char *request);
+
+/* Validates a new or edited text template against the list and its limits.
+ * Request: {"from", "to", "replacing"?, "transformations"?}; members of
+ *          another type read as empty.
+ * Answer:  {"result": "invalid" | "duplicate" | "limit"},
+ *          {"result": "tooLong", "limit": 16000},
+ *          {"result": "totalTooLong", "limit": 200000} or
+ *          {"result": "saved", "transformations": [{"from", "to"}]}.
+ * NULL only for text that is not JSON. */
+KOLVI_API char *kolvi_layout_fix_transformation_check(const char *request);
+
+/* Names another running layout switcher.
+ * Request: {"system": "mac" | "linux" | …, "running": [{"id"?, "name"?}]}
+ *          ("id": bundle identifier on macOS, desktop-file id or WM_CLASS on
+ *          Linux).
+ * Answer:  {"name": display name or null}.
+ * NULL when "system" or "running" is missing or a member is mistyped. */
+KOLVI_API char *kolvi_layout_fix_other_switcher_match(const char *request);
+
+/* The local model's question between two readings.
+ * Request: {"a", "b"}. Answer: {"instruction", "text": "A: …\nB: …"}.
+ * NULL when "a" or "b" is missing or no string. */
+KOLVI_API char *kolvi_layout_judge_question(const char *request);
+
+/* Reads the model's reply: its first whitespace-separated piece must be
+ * exactly "A" or "B".
+ * Request: {"answer"}. Answer: {"choice": "a" | "b" | null}.
+ * NULL when "answer" is missing or no string. */
+KOLVI_API char *kolvi_layout_judge_parse(const char *request);
+
+/* ---- Sliding window ---------------------------------------------------- */
+
+/* Confirms the words of a sliding window on which the newest decodes agree.
+ * Words are split at U+0020 only and compared without edge punctuation and
+ * case.
+ * Request: {"parses": [decode…] (required, oldest first), "confirmed": text or
+ *           null, "stableRounds": unsigned integer or null (default 2),
+ *           "alignConfirmedHead": bool or null, "frozen": text or null}.
+ * Answer:  {"confirmed": text, "confirmedWords": n, "parses": [decode…] (as
+ *           used), "prependedWords": n, "removedWords": n, "volatile": text}.
+ * NULL when "parses" is missing or not an array of strings, or another member
+ * has another type (a negative or fractional "stableRounds" included). */
+KOLVI_API char *kolvi_sliding_window_confirm(const char *request);
+
+/* Constant: {"stableRounds": 2}. */
+KOLVI_API char *kolvi_sliding_window_stable_rounds(void);
+
+/* Decides whether and where to cut a window longer than its limit.
+ * Request: {"windowSamples", "limitSamples", "confirmedWords": unsigned
+ *           integers (required), "volatileWords": unsigned integer or null,
+ *           "silences", "wordStarts": [unsigned integer…], "parses": [text…]}.
+ * Answer:  {"cutSamples": n, "freezeWords": n, "parses": [decode without the
+ *           frozen words…], "reason": "belowLimit"|"notEnoughConfirmed"|
+ *           "noSilenceBoundary"|"rolls", "rolls": bool}.
+ * NULL when a required member is missing or any member has another type
+ * (null "silences", "wordStarts" or "parses" included). */
+KOLVI_API char *kolvi_sliding_window_roll(const char *request);
+
+/* ---- Secretary release ------------------------------------------------- */
+
+/* The words secretary mode may insert now: confirmed transcript words not yet
+ * inserted, plus unconfirmed words spoken before the latest pause.
+ * Request: {"grown", "released": [word…], "confirmed", "latest": text,
+ *           "wordStarts", "silences": [unsigned integer…], "windowSamples":
+ *           unsigned integer, "sampleRate": number > 0 (default 16000)}; every
+ *           member optional, null meaning its default.
+ * Answer:  {"append": [word…], "released": n, "releasedNow": n, "revisions": n}.
+ * NULL when a member has another type or "sampleRate" is not above 0. */
+KOLVI_API char *kolvi_secretary_pause_release(const char *request);
+
+/* The history outcome of a finished secretary session.
+ * Request: {"stop": "secondPress"|"cross"|"targetGone", "recognizedCount",
+ *           "insertedCount": integer, "clipboardCount": integer (optional)}.
+ * Answer:  {"outcome": "pasted"|"cancelled"|"clipboardOnly"|null}.
+ * NULL when "stop" is another value, a count is missing, fractional or beyond
+ * signed 64 bits, or "clipboardCount" is present but not such an integer. */
+KOLVI_API char *kolvi_secretary_history_outcome(const char *request);
+
+/* ---- Live text --------------------------------------------------------- */
+
+/* How much of a new interim text repeats the previous one word for word
+ * (words split at white space, compared without edge punctuation and case).
+ * Request: {"previous": text, "current": text}.
+ * Answer:  {"length": UTF-8 bytes of "current" up to the end of the last
+ *           agreeing word}.
+ * NULL when either member is missing or not a string. */
+KOLVI_API char *kolvi_live_text_confirmed_length(const char *request);
+
+/* ---- Sentence locator -------------------------------------------------- */
+
+/* The sentence or word under a position of a text.
+ * Request: {"text": text or null, "offset": integer or null (negative is 0),
+ *           "unit": "sentence"|"word"|null, "offsetIn": "graphemes"|"utf16"|
+ *           null}.
+ * Answer:  {"found": trimmed text or null}.
+ * NULL when a member has another type or value, or "offset" is fractional. */
+KOLVI_API char *kolvi_sentence_at(const char *request);
+
+/* ---- Voice submit ------------------------------------------------------ */
+
+/* Constant: the applications, sites and fields of the voice submit gesture:
+ * {"additionalAppsWithTerminal", "browsers", "excludedApps", "terminals":
+ *  [application id…], "byHost": {host: "returnKey"|"commandReturn"},
+ *  "chatInputs": {"bundles": [application id…], "classPrefix": text}}.
+ * Application ids are macOS bundle identifiers followed by Linux desktop-file
+ * ids and WM_CLASS names; match them exactly. */
+KOLVI_API char *kolvi_space_voice_submit_rules(void);
+
+/* ---- Word alternatives ------------------------------------------------- */
+
+/* Merges, ranks and limits the alternative translations of a word.
+ * Request: {"word", "from", "to", "first": text, "candidates": [{"text",
+ *           "source": "marian"|"apple", "score": number or null}…]}.
+ * Answer:  an array of 1 to 8 rows {"isCopy": bool, "sources": [source…],
+ *          "text": text}, best first.
+ * NULL when a member is missing or of another type, or "from" or "to" is not
+ * one of en de es fr it nl pl pt hr sk ro ru uk bg hi ja ko zh-Hans zh-Hant
+ * sr-Latn sr-Cyrl. */
+KOLVI_API char *kolvi_word_alternatives_merge(const char *request);
+
+/* Checks rows against their back-translations and the spell checker.
+ * Request: {"word", "from", "to": text, "headword": text or null,
+ *           "spelling": {"known": bool or null, "guesses": [text…]},
+ *           "rows": [{"row": row, "reverse": [text…]}…]}.
+ * Answer:  {"guesses": [text…], "rows": [{"reverse", "row", "state":
+ *           "matched"|"diverged"|"unchecked"|"copy"}…], "warning": "typo"|
+ *           "unconfirmed"|null}.
+ * NULL under the same conditions as kolvi_word_alternatives_merge. */
+KOLVI_API char *kolvi_word_alternatives_check(const char *request);
+
+/* ---- Term preset editing ----------------------------------------------- */
+
+/* Request: {"id": text, "isBuiltIn": bool, "action": "edit"|"delete"}.
+ * Answer:  {"allowed": bool}. NULL on a missing member or another action. */
+KOLVI_API char *kolvi_term_preset_editing_permission(const char *request);
+
+/* Request: {"baseID": text or null, "existingIDs": [text…], "randomSeed": text}.
+ * Answer:  {"id": a safe identifier not in existingIDs}. NULL on a missing or
+ * mistyped member. */
+KOLVI_API char *kolvi_term_preset_editing_new_identifier(const char *request);
+
+/* Request: {"text": heard forms separated by commas} or {"heard": [text…]}.
+ * Answer:  {"heard": [trimmed non-empty form…]} or {"text": forms joined with
+ *          ", "}. NULL when "text" is not a string or null, or without it
+ *          "heard" is not an array of strings. */
+KOLVI_API char *kolvi_term_preset_editing_heard_text(const char *request);
+
+/* Request: {"builtIn": [{"id", "name"}…], "user": [{"id", "name"}…]}.
+ * Answer:  {"builtInOrder": ["general" when any list holds it, built-in ids by
+ *          name…], "userOrder": [user ids by name, without "general"…]}.
+ * NULL when a list or an element is malformed. */
+KOLVI_API char *kolvi_term_preset_editing_ordered_choices(const char *request);
+
+/* ---- Term presets: replacement-list migration -------------------------- */
+
+/* Turns the old replacement list into terms of the general preset.
+ * Request: {"bundled": preset object (its "terms" are read), "replacements":
+ *           old list file text or null, "language": text or null ("ru")}.
+ * Answer:  {"preset": {"id": "general", "languages": [], "name": "",
+ *          "terms": [term…]}}, or {"preset": null, "reason": "unparseable"}
+ *          when the old list is not an object with an "entries" array.
+ * NULL when a member has another type or the bundled terms are malformed. */
+KOLVI_API char *kolvi_term_preset_migrate_replacements(const char *request);
+
+/* ---- Phrase presets and phrase lines ----------------------------------- */
+
+/* Request: {"name": text, "existingIDs": [text…], "randomSeed": text}.
+ * Answer:  {"id": a safe identifier whose lower case is not taken}.
+ * NULL on a missing or mistyped member. */
+KOLVI_API char *kolvi_phrase_preset_identifier(const char *request);
+
+/* Request: {"text": text}.
+ * Answer:  {"lines": [{"text": line, "translatable": bool}…]} (split at line
+ *          feeds; none for the empty text). NULL without a string "text". */
+KOLVI_API char *kolvi_phrase_lines_blocks(const char *request);
+
+/* Request: {"lines": [text…]}. Answer: {"text": lines joined with line feeds}.
+ * NULL unless "lines" is an array of strings. */
+KOLVI_API char *kolvi_phrase_lines_join(const char *request);
+
+/* ---- Speech language --------------------------------------------------- */
+
+/* Cuts a text into pieces spoken with a Russian or an English voice.
+ * Request: {"text": text}.
+ * Answer:  {"language": "russian"|"english", "segments": [{"language",
+ *          "text"}…]}. NULL without a string "text". */
+KOLVI_API char *kolvi_speech_segments(const char *request);
+
+/* ---- Term encoding ----------------------------------------------------- */
+
+/* Writes term texts as hot-word lines of a recogniser's token vocabulary.
+ * Request: {"tokens": [token…], "terms": [text…]} (non-strings ignored).
+ * Answer:  {"lines": [pieces joined with spaces…], "skipped": [term…]}.
+ * NULL when either member is missing or not an array. */
+KOLVI_API char *kolvi_term_hotwords_encode(const char *request);
+/* ---- Usage statistics ----------------------------------------------------- */
+
+/* A metric is {"count": int, "maximum": number, "minimum": number,
+ * "sum": number} (bounds 0 while count is 0). A bucket is {"count": int,
+ * "tailTimeouts": int} plus one metric under each row name "seconds", "chars",
+ * "charsPerMinute", "latencyMs", "recognizeMs", "translateMs", "styleMs".
+ * "state" may be absent (or no object) for an empty metric or bucket; a state
+ * object lacking a metric key, or with a mistyped one, gives NULL. Bucket
+ * counts that are not integers read as 0. A bounded integer is a finite number
+ * above 0 rounded half away from zero and limited to 999999999, else 0. */
+
+/* Request: {"state": metric, "value": number}. Answer: the metric after the
+ * value, which is taken only when finite and not below 0.
+ * NULL for a mistyped state. */
+KOLVI_API char *kolvi_usage_metric_add(const char *request);
+
+/* Request: {"state": metric, "name": text (required)}.
+ * Answer:  {"sum<Name>", "min<Name>", "max<Name>"} as bounded integers, the
+ *          name's first character upper-cased; {} while count is 0.
+ * NULL for a missing or non-text name or a mistyped state. */
+KOLVI_API char *kolvi_usage_metric_event(const char *request);
+
+/* Adds one item. Request: {"state": bucket, "seconds", "speechSeconds",
+ * "chars", "latencyMs", "recognizeMs", "translateMs", "styleMs": numbers, each
+ * optional}. Times above 0 only count for the three stage rows; chars above 0
+ * over at least 0.1 speech seconds add chars per minute. Answer: the bucket.
+ * NULL for a mistyped state. */
+KOLVI_API char *kolvi_usage_bucket_add(const char *request);
+
+/* Request: {"state": bucket}. Answer: {} while count is 0, else {"count",
+ * "tailTimeouts" when above 0, and sum/min/max fields of every row with
+ * samples}. NULL for a mistyped state. */
+KOLVI_API char *kolvi_usage_bucket_event(const char *request);
+
+/* Adds one dictation. Request: {"state": bucket, "seconds", "latency",
+ * "characters", "recognizeElapsed", "translateElapsed", "styleElapsed":
+ * numbers (times in seconds), "tailTimedOut": bool}. Speech time is seconds
+ * minus latency, at least 0. Answer: the bucket. NULL for a mistyped state. */
+KOLVI_API char *kolvi_usage_dictation_add(const char *request);
+
+/* Request: {"value": any}. Answer: {"value": bounded integer}. NULL only for
+ * a request that is not an object. */
+KOLVI_API char *kolvi_usage_integer(const char *request);
+
+/* Constant: {"maxHoldSeconds": 300, "maxQueued": 200, "maximum": 999999999,
+ *            "minimumSpeechSeconds": 0.1, "quietSeconds": 60,
+ *            "windowSeconds": 3600}. */
+KOLVI_API char *kolvi_usage_limits(void);
+
+/* Constant: {"kinds": ["layout","context","letter","typo","typoModel","undone"]}. */
+KOLVI_API char *kolvi_usage_keyboard_kinds(void);
+
+/* Request: {"combo": "optionSpace"|"optionCtrlSpace"|"optionCmdSpace"|
+ *           "promptDictation" (exact)}.
+ * Answer:  {"mode": "plain"|"translate"|"secretary"|"prompt"}.
+ * NULL for any other combo, or a missing or non-text one. */
+KOLVI_API char *kolvi_usage_mode_name(const char *request);
+
+/* Constant: {"modes": {combo: mode name, ...}}. */
+KOLVI_API char *kolvi_usage_mode_names(void);
+
+/* The event of one closed aggregation window.
+ * Request: {"build": text (required), "windowSeconds": number, "model": text,
+ *           "plainDictation", "translatedDictation", "secretary",
+ *           "subtitles", "hover": buckets, and the count maps
+ *           "dictationByLanguage", "dictationByPair", "dictationByPreset",
+ *           "dictationByMode", "dictationByCompute", "dictationFailures",
+ *           "dictationFailedByLanguage", "dictationFailedByPreset",
+ *           "secretaryByLanguage", "secretaryByCompute", "subtitlesByPair",
+ *           "hoverByPair", "keyboardByKind"}; absent buckets and maps are empty.
+ * Answer:  {"event": {"build", "windowSeconds" (bounded), "model" when a
+ *           non-empty text, "dictation" {"plain", "translate", "byLanguage",
+ *           "byPair", "byPreset", "byMode", "byCompute", "failed",
+ *           "failedByLanguage", "failedByPreset"} when any member,
+ *           "secretary" {bucket fields, "byLanguage", "byCompute"},
+ *           "subtitles" {bucket fields, "byPair"}, "hover" {bucket fields,
+ *           "byPair"} when their bucket count is not 0, "keyboard"
+ *           {"byKind", "count" (without "undone")} when a kind counted},
+ *           "isEmpty": no bucket count, no keyboard kind and no failure}.
+ *          Maps are copied unchanged when they are non-empty objects.
+ * NULL when "build" is missing or not text, or a bucket is mistyped. */
+KOLVI_API char *kolvi_usage_window_event(const char *request);
 
 #ifdef __cplusplus
 }

@@ -30,6 +30,14 @@ Field<T> value(T v) {
   return {Field<T>::State::Value, std::move(v)};
 }
 
+// A JSON integer from 0 to 2^64 - 1. The parser keeps non-negative integers
+// unsigned; a signed one is negative, except "-0", which is no negative count.
+std::optional<std::uint64_t> unsigned_value(const Json& v) {
+  if (v.is_number_unsigned()) return v.get<std::uint64_t>();
+  if (v.is_number_integer() && v.get<std::int64_t>() >= 0) return static_cast<std::uint64_t>(v.get<std::int64_t>());
+  return std::nullopt;
+}
+
 }  // namespace
 
 template <>
@@ -50,10 +58,8 @@ template <>
 Field<std::uint64_t> strict_optional<std::uint64_t>(const Json& object, std::string_view key) {
   const Json* v = member(object, key);
   if (v == nullptr || v->is_null()) return absent<std::uint64_t>();
-  if (v->is_number_unsigned()) return value(v->get<std::uint64_t>());
-  // "-0" reads as a signed zero, which is no negative count.
-  if (v->is_number_integer() && v->get<std::int64_t>() == 0) return value(std::uint64_t{0});
-  return mistyped<std::uint64_t>();
+  const auto number = unsigned_value(*v);
+  return number ? value(*number) : mistyped<std::uint64_t>();
 }
 
 template <>
@@ -87,6 +93,19 @@ std::optional<std::vector<std::string>> optional_string_array(const Json& object
     strings.push_back(element.get<std::string>());
   }
   return strings;
+}
+
+std::optional<std::vector<std::uint64_t>> optional_unsigned_array(const Json& object, std::string_view key) {
+  const Json* v = member(object, key);
+  if (v == nullptr || !v->is_array()) return std::nullopt;
+  std::vector<std::uint64_t> numbers;
+  numbers.reserve(v->size());
+  for (const auto& element : *v) {
+    const auto number = unsigned_value(element);
+    if (!number) return std::nullopt;
+    numbers.push_back(*number);
+  }
+  return numbers;
 }
 
 std::string require_string(const Json& object, std::string_view key) {

@@ -61,6 +61,10 @@ Field<std::string> enum_or_default(const Json& object, std::string_view key,
 // The strings of an array whose every element is a string; otherwise no list.
 std::optional<std::vector<std::string>> optional_string_array(const Json& object, std::string_view key);
 
+// The numbers of an array whose every element is an unsigned 64-bit integer
+// written without fraction or exponent; otherwise no list.
+std::optional<std::vector<std::uint64_t>> optional_unsigned_array(const Json& object, std::string_view key);
+
 std::string require_string(const Json& object, std::string_view key);
 double require_number(const Json& object, std::string_view key);
 // A string, or nothing for absent and null; any other type refuses.

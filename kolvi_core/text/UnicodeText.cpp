@@ -3,9 +3,11 @@
 #include <unicode/brkiter.h>
 #include <unicode/bytestream.h>
 #include <unicode/casemap.h>
+#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/utext.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "json/Json.h"
@@ -18,35 +20,56 @@ constexpr char32_t kReplacement = 0xFFFD;
 
 bool is_continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
-// One iterator per thread: building one costs far more than a rule call, and
-// an iterator cannot be shared between threads.
-icu::BreakIterator& character_breaks() {
-  thread_local const std::unique_ptr<icu::BreakIterator> iterator = [] {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> made(
-        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    if (U_FAILURE(status)) made.reset();
-    return made;
-  }();
+int32_t icu_length(std::string_view text) {
+  if (text.size() > static_cast<std::size_t>(INT32_MAX)) throw RequestRefused{};
+  return static_cast<int32_t>(text.size());
+}
+
+icu::StringPiece icu_piece(std::string_view text) { return icu::StringPiece(text.data(), icu_length(text)); }
+
+void check(UErrorCode status) {
+  if (U_FAILURE(status)) throw RequestRefused{};
+}
+
+std::unique_ptr<icu::BreakIterator> make_iterator(Segment kind) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Locale& root = icu::Locale::getRoot();
+  std::unique_ptr<icu::BreakIterator> made;
+  switch (kind) {
+    case Segment::Grapheme: made.reset(icu::BreakIterator::createCharacterInstance(root, status)); break;
+    case Segment::Word: made.reset(icu::BreakIterator::createWordInstance(root, status)); break;
+    case Segment::Sentence: made.reset(icu::BreakIterator::createSentenceInstance(root, status)); break;
+  }
+  if (U_FAILURE(status)) made.reset();
+  return made;
+}
+
+// One iterator per kind and thread: building one costs far more than a rule
+// call, and an iterator cannot be shared between threads.
+icu::BreakIterator& break_iterator(Segment kind) {
+  thread_local std::unique_ptr<icu::BreakIterator> iterators[3];
+  auto& iterator = iterators[static_cast<int>(kind)];
+  if (!iterator) iterator = make_iterator(kind);
   if (!iterator) throw RequestRefused{};
   return *iterator;
 }
 
-// Points the thread's iterator at `text` for the lifetime of this object.
-class ClusterWalk {
+// Points the thread's iterator of the kind at `text` for the lifetime of this
+// object.
+class BreakWalk {
  public:
-  explicit ClusterWalk(std::string_view text) : breaks_(character_breaks()) {
+  BreakWalk(std::string_view text, Segment kind) : breaks_(break_iterator(kind)) {
     UErrorCode status = U_ZERO_ERROR;
-    utext_openUTF8(&utext_, text.data(), static_cast<int64_t>(text.size()), &status);
+    utext_openUTF8(&utext_, text.data(), icu_length(text), &status);
     breaks_.setText(&utext_, status);
     if (U_FAILURE(status)) {
       utext_close(&utext_);
       throw RequestRefused{};
     }
   }
-  ~ClusterWalk() { utext_close(&utext_); }
-  ClusterWalk(const ClusterWalk&) = delete;
-  ClusterWalk& operator=(const ClusterWalk&) = delete;
+  ~BreakWalk() { utext_close(&utext_); }
+  BreakWalk(const BreakWalk&) = delete;
+  BreakWalk& operator=(const BreakWalk&) = delete;
 
   icu::BreakIterator* operator->() { return &breaks_; }
 
@@ -151,6 +174,8 @@ bool is_lowercase(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(
 
 bool is_uppercase(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_UPPERCASE); }
 
+bool is_punctuation(char32_t c) { return (U_MASK(u_charType(static_cast<UChar32>(c))) & U_GC_P_MASK) != 0; }
+
 std::string_view trim(std::string_view text) {
   std::size_t begin = 0;
   while (begin < text.size()) {
@@ -165,6 +190,21 @@ std::string_view trim(std::string_view text) {
     end = previous;
   }
   return text.substr(begin, end - begin);
+}
+
+std::vector<std::string_view> split_white_space(std::string_view text) {
+  std::vector<std::string_view> words;
+  std::size_t start = 0;
+  bool inWord = false;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t here = i;
+    const bool space = is_white_space(next_code_point(text, i));
+    if (space && inWord) words.push_back(text.substr(start, here - start));
+    if (!space && !inWord) start = here;
+    inWord = !space;
+  }
+  if (inWord) words.push_back(text.substr(start));
+  return words;
 }
 
 // U+0130 is the only code point whose unconditional full lower-case mapping
@@ -186,11 +226,30 @@ std::string lowercase(std::string_view text) {
 
 std::string uppercase(std::string_view text) {
   std::string out;
-  icu::StringByteSink<std::string> sink(&out, static_cast<int32_t>(text.size()));
+  icu::StringByteSink<std::string> sink(&out, icu_length(text));
   UErrorCode status = U_ZERO_ERROR;
-  icu::CaseMap::utf8ToUpper("", 0, icu::StringPiece(text.data(), static_cast<int32_t>(text.size())), sink,
-                            nullptr, status);
-  if (U_FAILURE(status)) throw RequestRefused{};
+  icu::CaseMap::utf8ToUpper("", 0, icu_piece(text), sink, nullptr, status);
+  check(status);
+  return out;
+}
+
+std::string fold_case(std::string_view text) {
+  std::string out;
+  icu::StringByteSink<std::string> sink(&out, icu_length(text));
+  UErrorCode status = U_ZERO_ERROR;
+  icu::CaseMap::utf8Fold(U_FOLD_CASE_DEFAULT, icu_piece(text), sink, nullptr, status);
+  check(status);
+  return out;
+}
+
+std::string nfc(std::string_view text) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* normalizer = icu::Normalizer2::getNFCInstance(status);
+  check(status);
+  std::string out;
+  icu::StringByteSink<std::string> sink(&out, icu_length(text));
+  normalizer->normalizeUTF8(0, icu_piece(text), sink, nullptr, status);
+  check(status);
   return out;
 }
 
@@ -206,30 +265,35 @@ std::size_t code_point_count(std::string_view text) {
   return count;
 }
 
-std::vector<std::string_view> graphemes(std::string_view text) {
-  std::vector<std::string_view> clusters;
-  if (text.empty()) return clusters;
-  clusters.reserve(text.size());
-  ClusterWalk walk(text);
-  std::size_t start = 0;
-  for (int32_t end = walk->following(0); end != icu::BreakIterator::DONE; end = walk->next()) {
-    const auto stop = static_cast<std::size_t>(end);
-    clusters.push_back(text.substr(start, stop - start));
-    start = stop;
+std::vector<std::size_t> boundaries(std::string_view text, Segment kind) {
+  if (text.empty()) return {0};
+  BreakWalk walk(text, kind);
+  std::vector<std::size_t> offsets;
+  for (int32_t at = walk->first(); at != icu::BreakIterator::DONE; at = walk->next()) {
+    offsets.push_back(static_cast<std::size_t>(at));
   }
+  if (offsets.back() != text.size()) throw RequestRefused{};
+  return offsets;
+}
+
+std::vector<std::string_view> graphemes(std::string_view text) {
+  const auto cuts = boundaries(text, Segment::Grapheme);
+  std::vector<std::string_view> clusters;
+  clusters.reserve(cuts.size() - 1);
+  for (std::size_t i = 1; i < cuts.size(); ++i) clusters.push_back(text.substr(cuts[i - 1], cuts[i] - cuts[i - 1]));
   return clusters;
 }
 
 std::string_view first_grapheme(std::string_view text) {
   if (text.empty()) return text;
-  ClusterWalk walk(text);
+  BreakWalk walk(text, Segment::Grapheme);
   const int32_t end = walk->following(0);
   return text.substr(0, end == icu::BreakIterator::DONE ? text.size() : static_cast<std::size_t>(end));
 }
 
 std::string_view last_grapheme(std::string_view text) {
   if (text.empty()) return text;
-  ClusterWalk walk(text);
+  BreakWalk walk(text, Segment::Grapheme);
   walk->last();
   const int32_t start = walk->previous();
   return text.substr(start == icu::BreakIterator::DONE ? 0 : static_cast<std::size_t>(start));

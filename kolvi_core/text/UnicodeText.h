@@ -1,9 +1,11 @@
 #pragma once
-// Unicode helpers shared by the dictation text rules: code points of UTF-8
-// text, the character classes the rules name, trimming, full case mapping,
-// grapheme clusters and UTF-16 lengths (the unit of every position the core
+// Unicode helpers shared by the text rules: code points of UTF-8 text, the
+// character classes the rules name, trimming and splitting at white space,
+// full case mapping and folding, normalisation form C, text segmentation
+// (UAX #29) and UTF-16 lengths (the unit of every position the core
 // reports). Input is UTF-8 that the request reader already validated; a stray
-// bad byte still decodes, as U+FFFD, so no rule can read past its text.
+// bad byte still decodes, as U+FFFD, so no rule can read past its text. ICU
+// counts in int32_t: a longer text is refused, never cut.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -32,9 +34,13 @@ bool is_alphanumeric(char32_t c);
 // The Lowercase and Uppercase properties.
 bool is_lowercase(char32_t c);
 bool is_uppercase(char32_t c);
+// General categories Pc, Pd, Ps, Pe, Pi, Pf and Po.
+bool is_punctuation(char32_t c);
 
 // Without White_Space characters at both ends.
 std::string_view trim(std::string_view text);
+// The maximal runs of characters without White_Space, as views into `text`.
+std::vector<std::string_view> split_white_space(std::string_view text);
 
 // Full lower-case mapping of one code point, appended (U+0130 maps to two).
 void append_lowercase(std::string& out, char32_t c);
@@ -42,11 +48,21 @@ void append_lowercase(std::string& out, char32_t c);
 std::string lowercase(std::string_view text);
 // Full upper-case mapping of the root locale ("ß" becomes "SS").
 std::string uppercase(std::string_view text);
+// Full case folding, without the Turkic mappings.
+std::string fold_case(std::string_view text);
+// Normalisation form C.
+std::string nfc(std::string_view text);
 
 std::size_t utf16_length(std::string_view text);
 std::size_t code_point_count(std::string_view text);
 
-// Extended grapheme clusters (UAX #29) as views into `text`.
+enum class Segment { Grapheme, Word, Sentence };
+
+// Every boundary of the kind as a byte offset, ascending: 0 first and the
+// text's size last (a single 0 for the empty text).
+std::vector<std::size_t> boundaries(std::string_view text, Segment kind);
+
+// Extended grapheme clusters as views into `text`.
 std::vector<std::string_view> graphemes(std::string_view text);
 // The first and last cluster; empty for the empty text.
 std::string_view first_grapheme(std::string_view text);

@@ -113,7 +113,8 @@ TEST(QtMainQueueLifetimeTest, DestroyingTheQueueDropsWhatIsPending) {
     EXPECT_FALSE(ran);
 }
 
-// How a test cancels the target timer, set 20 ms ahead, before it is due.
+// How a test cancels the target timer, set 200 ms ahead, before it is due.
+// The margins are wide so that a loaded machine cannot reorder the timers.
 struct CancelRow {
     const char* name;
     std::function<void(QtMainQueue&, TimerId target)> cancel;
@@ -126,8 +127,8 @@ class QtMainQueueCancelTest : public QtMainQueueTest, public ::testing::WithPara
 TEST_P(QtMainQueueCancelTest, CancelledTimerNeverRuns) {
     bool targetRan = false;
     bool laterRan = false;
-    const TimerId target = queue.after(20ms, [&] { targetRan = true; });
-    queue.after(60ms, [&] { laterRan = true; });
+    const TimerId target = queue.after(200ms, [&] { targetRan = true; });
+    queue.after(400ms, [&] { laterRan = true; });
 
     GetParam().cancel(queue, target);
 
@@ -155,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
          [](QtMainQueue& queue, TimerId target) {
              queue.after(10ms, [&queue, target] { queue.cancel(target); });
              runEventsFor(2ms);
-             std::this_thread::sleep_for(40ms);
+             std::this_thread::sleep_for(250ms);
          }},
     }),
     [](const ::testing::TestParamInfo<CancelRow>& info) { return std::string(info.param.name); });

@@ -51,6 +51,13 @@ TEST(UnicodeText, FullCaseMappings) {
   EXPECT_EQ(uppercase("\xC3\x9F\xEF\xAC\x81"), "SSFI");
 }
 
+TEST(UnicodeText, BoundariesOfEachKind) {
+  const std::string text = "Hi there. Ok";
+  EXPECT_EQ(boundaries(text, Segment::Word), (std::vector<std::size_t>{0, 2, 3, 8, 9, 10, 12}));
+  EXPECT_EQ(boundaries(text, Segment::Sentence), (std::vector<std::size_t>{0, 10, 12}));
+  EXPECT_EQ(boundaries("", Segment::Grapheme), (std::vector<std::size_t>{0}));
+}
+
 TEST(UnicodeText, StrayBytesDecodeAsReplacement) {
   const std::string text = "a\x80";
   std::size_t end = text.size();
