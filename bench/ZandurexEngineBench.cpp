@@ -16,6 +16,7 @@
 
 #include "models/ModelLoadCheck.h"
 #include "models/ModelStore.h"
+#include "process/ProcessRunner.h"
 #include "recognition/AudioFileReader.h"
 #include "shared/ServiceCallGuard.h"
 #include "shared/SharedRecognizer.h"
@@ -32,15 +33,20 @@ const std::filesystem::path kModel = ZANDUREX_BENCH_MODEL_DIR;
 // The benchmark model, already installed.
 class InstalledModel : public ModelStore {
  public:
-  std::optional<std::filesystem::path> installedFolder(const ModelDescriptor&) const override { return kModel; }
-  std::filesystem::path install(const ModelDescriptor&, const ProgressCallback&, std::stop_token, Lock) const override {
+  std::optional<std::filesystem::path> installedFolder(const PinnedModelManifest&) const override { return kModel; }
+  std::filesystem::path install(const PinnedModelManifest&, const ProgressCallback&, std::stop_token,
+                                Lock) const override {
     return kModel;
   }
 };
 
-class NoCheck : public ModelLoadCheck {
+// The benchmark model needs no test load: the probe answers "loaded" at once.
+class LoadedProbe : public ProcessRunner {
  public:
-  void verify(const ModelLoadRequest&) const override {}
+  ProcessOutcome run(const std::filesystem::path&, const std::vector<std::string>&, std::chrono::seconds,
+                     std::stop_token) override {
+    return {};
+  }
 };
 
 class DirectGuard : public ServiceCallGuard {
@@ -94,9 +100,15 @@ double secondsOf(Operation&& operation) {
 void BM_Recognition_SharedRecognizerAgainstDirectCApi(benchmark::State& state) {
   const std::vector<float> recording = AudioFileReader::readSamples(ZANDUREX_BENCH_RECORDING);
   const InstalledModel store;
-  const NoCheck check;
+  LoadedProbe probe;
+  const ModelLoadCheck check(probe, "zandurex-model-probe");
   DirectGuard guard;
-  const ModelDescriptor model{"benchmark", "random/tdt", "0", "Models", "benchmark-tdt", {}, {}};
+  PinnedModelManifest model;
+  model.id = "benchmark";
+  model.repository = "random/tdt";
+  model.revision = "0";
+  model.cacheFolder = "Models";
+  model.modelDirectory = "benchmark-tdt";
   SharedRecognizer shared(SharedRecognizer::standardDependencies(store, check, guard, kModel, [&] { return model; },
                                                                  [&] { return model; }));
   shared.prepare();

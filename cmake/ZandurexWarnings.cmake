@@ -1,10 +1,11 @@
 # Warnings and sanitizers for our own targets (never for third-party code).
 function(zandurex_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
-  # g++ 12 reports false -Wrestrict positives inside std::string at -O2/-O3;
-  # clang has no such warning and would refuse the option.
+  # g++ 12 reports false -Wrestrict and -Wmaybe-uninitialized positives inside
+  # std::string and std::optional at -O2/-O3; clang has no -Wrestrict and
+  # would refuse the option.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Wno-error=restrict)
+    target_compile_options(${target} PRIVATE -Wno-error=restrict -Wno-error=maybe-uninitialized)
   endif()
 endfunction()
 

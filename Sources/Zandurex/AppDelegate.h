@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "App/CoreStack.h"
+#include "Audio/AudioServices.h"
 #include "MenuBarController.h"
 #include "concurrency/QtMainQueue.h"
 #include "diagnostics/HangWatchdog.h"
@@ -26,6 +27,7 @@ private:
     std::unique_ptr<MenuBarController> menuBar_;  // built once the interface language is known
     std::unique_ptr<CoreStack> core_;
     QtMainQueue mainQueue_;
+    AudioServices audio_{mainQueue_};
     HangWatchdog hangWatchdog_; // last: the first to stop at termination
 };
 

@@ -2,7 +2,7 @@
 
 #include "diagnostics/SystemEventTrail.h"
 #include "service/ServiceHealth.h"
-#include "system/LinuxSystemEvents.h"
+#include "events/LinuxSystemEvents.h"
 
 namespace zandurex {
 

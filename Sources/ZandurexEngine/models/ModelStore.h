@@ -1,13 +1,13 @@
 #pragma once
 // The installed models as the engines see them: where a pinned snapshot lies
 // when it is installed, and the install itself (download, size and digest
-// checks, the test load of the new files, the atomic swap). Implemented over
-// the pinned-model installer.
+// checks, the test load of the new files, the atomic swap). PinnedModelStore
+// is the one over the pinned-model installer.
 #include <filesystem>
 #include <optional>
 #include <stop_token>
 
-#include "models/ModelDescriptor.h"
+#include "models/PinnedModelManifest.h"
 #include "shared/ProgressCallback.h"
 
 namespace zandurex {
@@ -23,12 +23,12 @@ class ModelStore {
 
   // The installed folder when the snapshot's receipt and files are in place;
   // no network, no lock. Any thread.
-  virtual std::optional<std::filesystem::path> installedFolder(const ModelDescriptor& model) const = 0;
+  virtual std::optional<std::filesystem::path> installedFolder(const PinnedModelManifest& model) const = 0;
 
   // Makes sure the snapshot is installed and answers its folder; reports 1.0
   // once when it already was. Blocks; throws the installer's and downloader's
   // errors, or CancellationError when stopped. Any thread but the main one.
-  virtual std::filesystem::path install(const ModelDescriptor& model, const ProgressCallback& progress,
+  virtual std::filesystem::path install(const PinnedModelManifest& model, const ProgressCallback& progress,
                                         std::stop_token stop, Lock lock) const = 0;
 };
 

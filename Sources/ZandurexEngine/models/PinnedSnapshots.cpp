@@ -21,7 +21,7 @@ bool holdsModel(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::filesystem::path PinnedSnapshots::install(const ModelStore& store, const ModelDescriptor& model,
+std::filesystem::path PinnedSnapshots::install(const ModelStore& store, const PinnedModelManifest& model,
                                                const ProgressCallback& progress, std::stop_token stop) {
   if (std::optional<std::filesystem::path> installed = store.installedFolder(model)) {
     if (progress) progress(1.0);

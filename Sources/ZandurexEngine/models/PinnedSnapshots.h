@@ -8,8 +8,8 @@
 #include <stop_token>
 #include <string_view>
 
-#include "models/ModelDescriptor.h"
 #include "models/ModelStore.h"
+#include "models/PinnedModelManifest.h"
 #include "onnx/SherpaRecognizer.h"
 
 namespace zandurex {
@@ -29,7 +29,7 @@ class PinnedSnapshots {
   // The installed folder; an installed snapshot costs no lock and no network
   // and reports 1.0 once, otherwise the store installs it under the
   // cross-process download lock. Throws the store's errors.
-  static std::filesystem::path install(const ModelStore& store, const ModelDescriptor& model,
+  static std::filesystem::path install(const ModelStore& store, const PinnedModelManifest& model,
                                        const ProgressCallback& progress, std::stop_token stop);
 
   // The developer folder, worked out again on every call: when the variable

@@ -1,14 +1,12 @@
 #include "onnx/OfflineDecodeOutput.h"
 
-#include <kolvi_core.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string_view>
 
-#include "bridge/CoreBridge.h"
 #include "recognition/GraphemeText.h"
 #include "sherpa/SherpaOnnxOfflineApi.h"
+#include "speech/UnknownToken.h"
 
 namespace zandurex {
 namespace {
@@ -21,28 +19,6 @@ std::optional<std::string> afterWordStart(const std::string& token) {
   if (token.starts_with(kWordStart)) return token.substr(kWordStart.size());
   if (token.starts_with(' ')) return token.substr(1);
   return std::nullopt;
-}
-
-struct UnknownTokenRequest {
-  std::string text;
-  std::string before;
-};
-ZANDUREX_JSON_RECORD(UnknownTokenRequest, text, before)
-
-struct UnknownTokenAnswer {
-  std::string text;
-};
-ZANDUREX_JSON_RECORD(UnknownTokenAnswer, text)
-
-// The transducer writes "<unk>" where its vocabulary lacks a letter; the
-// core's rule repairs it. Any problem leaves the text as it is.
-std::string withoutUnknownTokens(const std::string& text) {
-  if (text.find("<unk>") == std::string::npos) return text;
-  try {
-    return CoreBridge::call<UnknownTokenAnswer>(kolvi_unknown_token_clean, UnknownTokenRequest{text, ""}).text;
-  } catch (...) {
-    return text;
-  }
 }
 
 std::optional<std::vector<float>> floats(const float* values, int count) {
@@ -164,10 +140,10 @@ std::vector<RecognizedSegment> readSegments(const OfflineDecodeOutput& output, c
 }
 
 RecognizedAudio recognizedAudio(const OfflineDecodeOutput& output, double audioSeconds) {
-  const std::string text = withoutUnknownTokens(output.text);
+  const std::string text = UnknownToken::cleaned(output.text, "");
   std::vector<RecognizedWord> words;
   for (RecognizedWord& word : readWords(output, audioSeconds)) {
-    word.word = withoutUnknownTokens(word.word);
+    word.word = UnknownToken::cleaned(word.word, "");
     if (!word.word.empty()) words.push_back(std::move(word));
   }
   return {text, readSegments(output, text, words, audioSeconds)};

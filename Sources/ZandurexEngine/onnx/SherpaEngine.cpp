@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "models/ONNXFileCheck.h"
 #include "onnx/OfflineRecognition.h"
-#include "onnx/OnnxFileCheck.h"
 
 namespace zandurex {
 namespace {
@@ -26,7 +26,7 @@ SherpaEngine::SherpaEngine(sherpa::OfflineRecognizerHandle handle) : handle_(std
 std::shared_ptr<const SherpaEngine> SherpaEngine::open(const SherpaModelFiles& files, int threads,
                                                        const SherpaDecoding& decoding, const std::string& language) {
   for (const std::string& file : modelFilesOf(files.kind)) {
-    if (!looksLikeOnnxModel(file)) return nullptr;
+    if (!ONNXFileCheck::looksLikeONNX(file)) return nullptr;
   }
 
   // Every field not set here stays zero, so the library's defaults apply.

@@ -8,13 +8,13 @@
 
 namespace zandurex {
 
-ParakeetRecognizer::ParakeetRecognizer(Install install, Load load, std::function<ModelDescriptor()> manifestSource)
+ParakeetRecognizer::ParakeetRecognizer(Install install, Load load, std::function<PinnedModelManifest()> manifestSource)
     : install_(std::move(install)), load_(std::move(load)), manifestSource_(std::move(manifestSource)) {}
 
 ParakeetRecognizer ParakeetRecognizer::standard(const ModelStore& store, const ModelLoadCheck& check,
-                                                std::function<ModelDescriptor()> manifestSource) {
+                                                std::function<PinnedModelManifest()> manifestSource) {
   return ParakeetRecognizer(
-      [&store](const ModelDescriptor& model, const ProgressCallback& progress, std::stop_token stop) {
+      [&store](const PinnedModelManifest& model, const ProgressCallback& progress, std::stop_token stop) {
         return PinnedSnapshots::install(store, model, progress, std::move(stop));
       },
       [&check](const std::filesystem::path& folder) { return PinnedSnapshots::load(folder, check); },

@@ -8,7 +8,7 @@
 #include <functional>
 #include <stop_token>
 
-#include "models/ModelDescriptor.h"
+#include "models/PinnedModelManifest.h"
 #include "onnx/SherpaRecognizer.h"
 #include "recognition/SpeechRecognizing.h"
 #include "shared/ProgressCallback.h"
@@ -20,16 +20,17 @@ class ModelStore;
 
 class ParakeetRecognizer : public SpeechRecognizing {
  public:
-  using Install = std::function<std::filesystem::path(const ModelDescriptor&, const ProgressCallback&, std::stop_token)>;
+  using Install =
+      std::function<std::filesystem::path(const PinnedModelManifest&, const ProgressCallback&, std::stop_token)>;
   using Load = std::function<SherpaRecognizer(const std::filesystem::path&)>;
 
-  ParakeetRecognizer(Install install, Load load, std::function<ModelDescriptor()> manifestSource);
+  ParakeetRecognizer(Install install, Load load, std::function<PinnedModelManifest()> manifestSource);
 
   // Installs through the model store and loads the installed (or developer)
   // folder; `manifestSource` is the registry's current offer, else its pinned
   // fallback. The referenced objects outlive the recogniser.
   static ParakeetRecognizer standard(const ModelStore& store, const ModelLoadCheck& check,
-                                     std::function<ModelDescriptor()> manifestSource);
+                                     std::function<PinnedModelManifest()> manifestSource);
 
   // Audio that cannot be read fails with ParakeetRecognizerError before
   // anything is installed or loaded; install and load errors pass unchanged.
@@ -38,7 +39,7 @@ class ParakeetRecognizer : public SpeechRecognizing {
  private:
   Install install_;
   Load load_;
-  std::function<ModelDescriptor()> manifestSource_;
+  std::function<PinnedModelManifest()> manifestSource_;
 };
 
 }  // namespace zandurex

@@ -2,12 +2,12 @@
 
 #include <chrono>
 
+#include "concurrency/CancellationError.h"
 #include "models/ModelStore.h"
 #include "models/PinnedSnapshots.h"
 #include "onnx/SherpaModelFiles.h"
 #include "onnx/SherpaRecognizerError.h"
 #include "recognition/AudioFileReader.h"
-#include "shared/CancellationError.h"
 #include "shared/ServiceCallGuard.h"
 #include "shared/SharedRecognizerError.h"
 
@@ -27,20 +27,17 @@ std::optional<SherpaModelFiles> modelFilesIn(const std::filesystem::path& folder
 
 }  // namespace
 
-SharedRecognizer::Dependencies SharedRecognizer::standardDependencies(const ModelStore& store,
-                                                                      const ModelLoadCheck& check,
-                                                                      ServiceCallGuard& guard,
-                                                                      std::filesystem::path onnxDirectory,
-                                                                      std::function<ModelDescriptor()> manifestSource,
-                                                                      std::function<ModelDescriptor()> knownManifest) {
+SharedRecognizer::Dependencies SharedRecognizer::standardDependencies(
+    const ModelStore& store, const ModelLoadCheck& check, ServiceCallGuard& guard, std::filesystem::path onnxDirectory,
+    std::function<PinnedModelManifest()> manifestSource, std::function<PinnedModelManifest()> knownManifest) {
   return {std::move(manifestSource),
           std::move(knownManifest),
-          [&store, &check](const ModelDescriptor& model, const ProgressCallback& progress, std::stop_token stop) {
+          [&store, &check](const PinnedModelManifest& model, const ProgressCallback& progress, std::stop_token stop) {
             const std::filesystem::path folder = PinnedSnapshots::install(store, model, progress, stop);
             if (stop.stop_requested()) throw CancellationError();
             return TransducerModelSet{PinnedSnapshots::load(folder, check), model.revision};
           },
-          [&store](const ModelDescriptor& model) { return store.installedFolder(model).has_value(); },
+          [&store](const PinnedModelManifest& model) { return store.installedFolder(model).has_value(); },
           guard,
           std::move(onnxDirectory),
           check};
@@ -168,7 +165,7 @@ std::optional<VocabularyDecision> SharedRecognizer::lastVocabularyDecision() con
   return state_.withLock([](const State& state) { return state.lastVocabularyDecision; });
 }
 
-void SharedRecognizer::updateModel(const ModelDescriptor& model, const ProgressCallback& progress) {
+void SharedRecognizer::updateModel(const PinnedModelManifest& model, const ProgressCallback& progress) {
   std::lock_guard updating(updating_);
   if (loadedRevision_.current() == model.revision) {
     if (progress) progress(1.0);

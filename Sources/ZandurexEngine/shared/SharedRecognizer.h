@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "concurrency/KolviMutex.h"
-#include "models/ModelDescriptor.h"
+#include "models/PinnedModelManifest.h"
 #include "models/TransducerModelSet.h"
 #include "recognition/RecognizedAudio.h"
 #include "shared/DictationEngine.h"
@@ -42,14 +42,14 @@ class ServiceCallGuard;
 class SharedRecognizer {
  public:
   using InstallAndLoad =
-      std::function<TransducerModelSet(const ModelDescriptor&, const ProgressCallback&, std::stop_token)>;
+      std::function<TransducerModelSet(const PinnedModelManifest&, const ProgressCallback&, std::stop_token)>;
 
   // The recogniser's collaborators; the referenced objects outlive it.
   struct Dependencies {
-    std::function<ModelDescriptor()> manifestSource;  // the transducer to prepare
-    std::function<ModelDescriptor()> knownManifest;   // the one whose installation isDownloaded checks
+    std::function<PinnedModelManifest()> manifestSource;  // the transducer to prepare
+    std::function<PinnedModelManifest()> knownManifest;   // the one whose installation isDownloaded checks
     InstallAndLoad installAndLoad;                    // also used by updateModel
-    std::function<bool(const ModelDescriptor&)> isInstalled;
+    std::function<bool(const PinnedModelManifest&)> isInstalled;
     ServiceCallGuard& guard;
     std::filesystem::path onnxDirectory;  // the ONNX model folder
     const ModelLoadCheck& onnxCheck;      // test load of that folder, which no installer checked
@@ -60,8 +60,8 @@ class SharedRecognizer {
   // folder, test-loaded through `check`).
   static Dependencies standardDependencies(const ModelStore& store, const ModelLoadCheck& check,
                                            ServiceCallGuard& guard, std::filesystem::path onnxDirectory,
-                                           std::function<ModelDescriptor()> manifestSource,
-                                           std::function<ModelDescriptor()> knownManifest);
+                                           std::function<PinnedModelManifest()> manifestSource,
+                                           std::function<PinnedModelManifest()> knownManifest);
 
   // The model name recorded with each finished dictation.
   static constexpr std::string_view modelSlug = "parakeet-tdt-v3";
@@ -113,7 +113,7 @@ class SharedRecognizer {
   // run one after another, so the loaded revision always names the loaded
   // model. An update to the loaded revision reports 1.0 and does nothing.
   // Throws the install's and load's errors; nothing changes then.
-  void updateModel(const ModelDescriptor& model, const ProgressCallback& progress = {});
+  void updateModel(const PinnedModelManifest& model, const ProgressCallback& progress = {});
   std::optional<std::string> loadedModelRevision() const { return loadedRevision_.current(); }
 
  private:

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "onnx/OnnxFileCheck.h"
+#include "models/ONNXFileCheck.h"
 
 namespace zandurex {
 namespace {
@@ -30,7 +30,7 @@ SherpaSpeakerEmbedder::SherpaSpeakerEmbedder(sherpa::SpeakerExtractorHandle hand
 
 std::unique_ptr<SherpaSpeakerEmbedder> SherpaSpeakerEmbedder::open(const std::filesystem::path& modelPath,
                                                                    int expectedDimension) {
-  if (expectedDimension <= 0 || !looksLikeOnnxModel(modelPath)) return nullptr;
+  if (expectedDimension <= 0 || !ONNXFileCheck::looksLikeONNX(modelPath)) return nullptr;
   const std::string path = modelPath.string();
   SherpaOnnxSpeakerEmbeddingExtractorConfig config;
   std::memset(&config, 0, sizeof config);

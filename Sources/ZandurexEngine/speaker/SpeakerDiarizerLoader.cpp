@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "concurrency/CancellationError.h"
 #include "models/ModelStore.h"
+#include "models/ONNXFileCheck.h"
 #include "models/PinnedSnapshots.h"
-#include "onnx/OnnxFileCheck.h"
 #include "sherpa/SherpaOnnxDiarizationApi.h"
-#include "shared/CancellationError.h"
 #include "speaker/SpeakerModelError.h"
 
 namespace zandurex {
@@ -20,26 +20,26 @@ constexpr float kShortestGapSeconds = 0.5f;
 }  // namespace
 
 SpeakerDiarizerLoader::SpeakerDiarizerLoader(const ModelStore& store,
-                                             std::function<ModelDescriptor()> segmentationManifest,
-                                             std::function<ModelDescriptor()> embeddingManifest)
+                                             std::function<PinnedModelManifest()> segmentationManifest,
+                                             std::function<PinnedModelManifest()> embeddingManifest)
     : store_(store),
       segmentationManifest_(std::move(segmentationManifest)),
       embeddingManifest_(std::move(embeddingManifest)),
       installation_([this](const ProgressCallback& progress, std::stop_token stop) {
-        const ModelDescriptor embedding = embeddingManifest_();
-        const ModelDescriptor segmentation = segmentationManifest_();
+        const PinnedModelManifest embedding = embeddingManifest_();
+        const PinnedModelManifest segmentation = segmentationManifest_();
         PinnedSnapshots::install(store_, embedding, {}, stop);
         if (stop.stop_requested()) throw CancellationError();
         return PinnedSnapshots::install(store_, segmentation, progress, stop);
       }) {}
 
 std::optional<std::filesystem::path> SpeakerDiarizerLoader::installedFile(
-    const std::function<ModelDescriptor()>& manifest) const {
+    const std::function<PinnedModelManifest()>& manifest) const {
   try {
-    const ModelDescriptor model = manifest();
+    const PinnedModelManifest model = manifest();
     const std::optional<std::filesystem::path> folder = store_.installedFolder(model);
     if (!folder || model.files.empty()) return std::nullopt;
-    return *folder / model.files.front();
+    return *folder / model.files.front().path;
   } catch (const std::exception&) {
     return std::nullopt;
   }
@@ -57,7 +57,9 @@ std::unique_ptr<SpeakerDiarizer> SpeakerDiarizerLoader::makeDiarizer() const {
   const std::optional<std::filesystem::path> segmentation = installedFile(segmentationManifest_);
   const std::optional<std::filesystem::path> embedding = installedFile(embeddingManifest_);
   if (!segmentation || !embedding) throw SpeakerModelError::modelNotInstalled();
-  if (!looksLikeOnnxModel(*segmentation) || !looksLikeOnnxModel(*embedding)) throw SpeakerModelError::modelNotOpened();
+  if (!ONNXFileCheck::looksLikeONNX(*segmentation) || !ONNXFileCheck::looksLikeONNX(*embedding)) {
+    throw SpeakerModelError::modelNotOpened();
+  }
 
   const std::string segmentationPath = segmentation->string();
   const std::string embeddingPath = embedding->string();

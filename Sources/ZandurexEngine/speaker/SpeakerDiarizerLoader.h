@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "models/ModelDescriptor.h"
+#include "models/PinnedModelManifest.h"
 #include "shared/SharedPreparation.h"
 #include "speaker/SpeakerDiarizer.h"
 
@@ -23,8 +23,8 @@ class SpeakerDiarizerLoader {
   // `segmentationManifest` and `embeddingManifest` answer pinned manifests
   // whose first file is the model (the second validates the speaker-model
   // manifest, throwing its failure). The store outlives the loader.
-  SpeakerDiarizerLoader(const ModelStore& store, std::function<ModelDescriptor()> segmentationManifest,
-                        std::function<ModelDescriptor()> embeddingManifest);
+  SpeakerDiarizerLoader(const ModelStore& store, std::function<PinnedModelManifest()> segmentationManifest,
+                        std::function<PinnedModelManifest()> embeddingManifest);
 
   // Whether both models are installed; never throws.
   bool isDownloaded() const;
@@ -42,11 +42,11 @@ class SpeakerDiarizerLoader {
   std::unique_ptr<SpeakerDiarizer> makeDiarizer() const;
 
  private:
-  std::optional<std::filesystem::path> installedFile(const std::function<ModelDescriptor()>& manifest) const;
+  std::optional<std::filesystem::path> installedFile(const std::function<PinnedModelManifest()>& manifest) const;
 
   const ModelStore& store_;
-  const std::function<ModelDescriptor()> segmentationManifest_;
-  const std::function<ModelDescriptor()> embeddingManifest_;
+  const std::function<PinnedModelManifest()> segmentationManifest_;
+  const std::function<PinnedModelManifest()> embeddingManifest_;
   SharedPreparation<std::filesystem::path> installation_;
 };
 

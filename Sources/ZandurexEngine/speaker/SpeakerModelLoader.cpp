@@ -8,7 +8,7 @@
 
 namespace zandurex {
 
-SpeakerModelLoader::SpeakerModelLoader(const ModelStore& store, std::function<ModelDescriptor()> pinnedManifest,
+SpeakerModelLoader::SpeakerModelLoader(const ModelStore& store, std::function<PinnedModelManifest()> pinnedManifest,
                                        int embeddingDimension)
     : store_(store),
       pinnedManifest_(std::move(pinnedManifest)),
@@ -19,10 +19,10 @@ SpeakerModelLoader::SpeakerModelLoader(const ModelStore& store, std::function<Mo
 
 std::optional<std::filesystem::path> SpeakerModelLoader::installedModelFile() const {
   try {
-    const ModelDescriptor model = pinnedManifest_();
+    const PinnedModelManifest model = pinnedManifest_();
     const std::optional<std::filesystem::path> folder = store_.installedFolder(model);
     if (!folder || model.files.empty()) return std::nullopt;
-    return *folder / model.files.front();
+    return *folder / model.files.front().path;
   } catch (const std::exception&) {
     return std::nullopt;
   }

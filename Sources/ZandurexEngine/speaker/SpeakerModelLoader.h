@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "models/ModelDescriptor.h"
+#include "models/PinnedModelManifest.h"
 #include "shared/SharedPreparation.h"
 #include "speaker/SherpaSpeakerEmbedder.h"
 
@@ -22,7 +22,8 @@ class SpeakerModelLoader {
   // `pinnedManifest` validates the speaker-model manifest (throwing its
   // validation failure) and answers its pinned form, whose only file is the
   // model. The store outlives the loader.
-  SpeakerModelLoader(const ModelStore& store, std::function<ModelDescriptor()> pinnedManifest, int embeddingDimension);
+  SpeakerModelLoader(const ModelStore& store, std::function<PinnedModelManifest()> pinnedManifest,
+                     int embeddingDimension);
 
   // False for a manifest that does not validate; never throws.
   bool isDownloaded() const;
@@ -47,7 +48,7 @@ class SpeakerModelLoader {
   std::optional<std::filesystem::path> installedModelFile() const;
 
   const ModelStore& store_;
-  const std::function<ModelDescriptor()> pinnedManifest_;
+  const std::function<PinnedModelManifest()> pinnedManifest_;
   const int embeddingDimension_;
   SharedPreparation<std::filesystem::path> installation_;
 };

@@ -1,13 +1,13 @@
 #include "vad/SharedVadLoader.h"
 
+#include "concurrency/CancellationError.h"
 #include "models/ModelStore.h"
-#include "shared/CancellationError.h"
 #include "vad/StreamingVoiceActivityDetector.h"
 
 namespace zandurex {
 
-SharedVadLoader::SharedVadLoader(ModelDescriptor manifest, Install install, Load load,
-                                 std::function<bool(const ModelDescriptor&)> isInstalled)
+SharedVadLoader::SharedVadLoader(PinnedModelManifest manifest, Install install, Load load,
+                                 std::function<bool(const PinnedModelManifest&)> isInstalled)
     : manifest_(std::move(manifest)),
       isInstalled_(std::move(isInstalled)),
       preparation_([this, install = std::move(install), load = std::move(load)](const ProgressCallback& progress,
@@ -17,11 +17,11 @@ SharedVadLoader::SharedVadLoader(ModelDescriptor manifest, Install install, Load
         return load(folder);
       }) {}
 
-std::unique_ptr<SharedVadLoader> SharedVadLoader::standard(const ModelStore& store, ModelDescriptor sileroManifest) {
-  const std::string modelFile = sileroManifest.files.empty() ? std::string() : sileroManifest.files.front();
+std::unique_ptr<SharedVadLoader> SharedVadLoader::standard(const ModelStore& store, PinnedModelManifest sileroManifest) {
+  const std::string modelFile = sileroManifest.files.empty() ? std::string() : sileroManifest.files.front().path;
   return std::make_unique<SharedVadLoader>(
       std::move(sileroManifest),
-      [&store](const ModelDescriptor& model, const ProgressCallback& progress, std::stop_token stop) {
+      [&store](const PinnedModelManifest& model, const ProgressCallback& progress, std::stop_token stop) {
         return store.install(model, progress, std::move(stop), ModelStore::Lock::none);
       },
       [modelFile](const std::filesystem::path& folder) -> Detector {
@@ -30,7 +30,7 @@ std::unique_ptr<SharedVadLoader> SharedVadLoader::standard(const ModelStore& sto
         if (!detector) throw ModelNotOpened(file);
         return detector;
       },
-      [&store](const ModelDescriptor& model) { return store.installedFolder(model).has_value(); });
+      [&store](const PinnedModelManifest& model) { return store.installedFolder(model).has_value(); });
 }
 
 bool SharedVadLoader::isDownloaded() const {

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <stop_token>
 
-#include "models/ModelDescriptor.h"
+#include "models/PinnedModelManifest.h"
 #include "shared/SharedPreparation.h"
 #include "vad/VoiceActivityDetecting.h"
 
@@ -22,7 +22,8 @@ class ModelStore;
 class SharedVadLoader {
  public:
   using Detector = std::shared_ptr<const VoiceActivityDetecting>;
-  using Install = std::function<std::filesystem::path(const ModelDescriptor&, const ProgressCallback&, std::stop_token)>;
+  using Install =
+      std::function<std::filesystem::path(const PinnedModelManifest&, const ProgressCallback&, std::stop_token)>;
   using Load = std::function<Detector(const std::filesystem::path&)>;
 
   // The installed model file could not be opened as a detector.
@@ -31,13 +32,13 @@ class SharedVadLoader {
         : std::runtime_error("модель VAD не открылась: " + file.string()) {}
   };
 
-  SharedVadLoader(ModelDescriptor manifest, Install install, Load load,
-                  std::function<bool(const ModelDescriptor&)> isInstalled);
+  SharedVadLoader(PinnedModelManifest manifest, Install install, Load load,
+                  std::function<bool(const PinnedModelManifest&)> isInstalled);
 
   // Installs the manifest through the store, straight to the installer
   // without the cross-process lock, and opens its first file (the Silero
   // ONNX model). The store outlives the loader.
-  static std::unique_ptr<SharedVadLoader> standard(const ModelStore& store, ModelDescriptor sileroManifest);
+  static std::unique_ptr<SharedVadLoader> standard(const ModelStore& store, PinnedModelManifest sileroManifest);
 
   // True once loaded (even if the files went away since), else whether the
   // manifest is installed. Never throws.
@@ -52,8 +53,8 @@ class SharedVadLoader {
   void cancelPreparation() { preparation_.cancel(); }
 
  private:
-  const ModelDescriptor manifest_;
-  const std::function<bool(const ModelDescriptor&)> isInstalled_;
+  const PinnedModelManifest manifest_;
+  const std::function<bool(const PinnedModelManifest&)> isInstalled_;
   SharedPreparation<Detector> preparation_;
 };
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "onnx/OnnxFileCheck.h"
+#include "models/ONNXFileCheck.h"
 
 namespace zandurex {
 
@@ -12,7 +12,7 @@ SherpaVoiceActivityDetector::SherpaVoiceActivityDetector(sherpa::VadHandle handl
 
 std::unique_ptr<SherpaVoiceActivityDetector> SherpaVoiceActivityDetector::open(const std::filesystem::path& modelPath,
                                                                                const Configuration& configuration) {
-  if (!looksLikeOnnxModel(modelPath)) return nullptr;
+  if (!ONNXFileCheck::looksLikeONNX(modelPath)) return nullptr;
   const std::string path = modelPath.string();
   SherpaOnnxVadModelConfig config;
   std::memset(&config, 0, sizeof config);

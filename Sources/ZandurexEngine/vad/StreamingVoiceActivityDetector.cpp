@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "onnx/OnnxFileCheck.h"
+#include "models/ONNXFileCheck.h"
 #include "sherpa/SherpaHandles.h"
 
 namespace zandurex {
@@ -88,7 +88,7 @@ struct VadStreamState::Stream {
 
 std::shared_ptr<const StreamingVoiceActivityDetector> StreamingVoiceActivityDetector::open(
     const std::filesystem::path& sileroModel) {
-  if (!looksLikeOnnxModel(sileroModel) || !openDetector(sileroModel, VadSettings{})) return nullptr;
+  if (!ONNXFileCheck::looksLikeONNX(sileroModel) || !openDetector(sileroModel, VadSettings{})) return nullptr;
   return std::shared_ptr<const StreamingVoiceActivityDetector>(new StreamingVoiceActivityDetector(sileroModel));
 }
 

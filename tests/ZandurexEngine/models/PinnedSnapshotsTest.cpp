@@ -13,13 +13,16 @@
 #include "ZandurexEngine/support/EngineFixtures.h"
 #include "ZandurexEngine/support/FakeChecks.h"
 #include "ZandurexEngine/support/FakeModelStore.h"
+#include "ZandurexEngine/support/PinnedModels.h"
 #include "ZandurexEngine/support/WavFile.h"
 #include "logging/SystemLog.h"
+#include "support/TemporaryFolder.h"
 
 namespace zandurex::test {
 namespace {
 
-const ModelDescriptor kModel{"parakeet", "example/model", "0123456789abcdef", "Models", "parakeet-tdt-0.6b-v3", {}, {}};
+const PinnedModelManifest kModel =
+    pinnedModel("parakeet", "example/model", "0123456789abcdef", "Models", "parakeet-tdt-0.6b-v3", {}, {});
 
 // Sets the override variable for one test and collects the system log.
 class OverrideEnvironment {
@@ -84,7 +87,7 @@ class ParakeetOverrideTest : public testing::TestWithParam<OverrideCase> {};
 
 TEST_P(ParakeetOverrideTest, LoadsTheRightFolderAndSaysSo) {
   const OverrideCase& row = GetParam();
-  const ScratchFolder scratch("override");
+  const TemporaryFolder scratch;
   std::filesystem::copy(sherpaModel("nemo-tdt"), scratch / "model");
   std::filesystem::create_directories(scratch / "parent");
   std::filesystem::copy(sherpaModel("nemo-tdt"), scratch / "parent" / "parakeet-tdt-0.6b-v3");
@@ -129,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Values, ParakeetOverrideTest, testing::ValuesIn(kOverri
                          [](const testing::TestParamInfo<OverrideCase>& info) { return info.param.name; });
 
 TEST(PinnedSnapshotsTest, RefusedDeveloperFolderIsNeverLoaded) {
-  const ScratchFolder scratch("override-refused");
+  const TemporaryFolder scratch;
   std::filesystem::copy(sherpaModel("nemo-tdt"), scratch / "model");
   OverrideEnvironment environment((scratch / "model").string());
   CountingModelCheck check;
@@ -139,7 +142,7 @@ TEST(PinnedSnapshotsTest, RefusedDeveloperFolderIsNeverLoaded) {
 
 struct ReportCase {
   std::string name;
-  ModelDescriptor model;
+  PinnedModelManifest model;
   std::string expected;
 };
 
@@ -152,13 +155,14 @@ TEST_P(ReportVersionTest, NamesSourceAndShortRevision) {
 }
 
 const ReportCase kReportCases[] = {
-    {"RepositoryAndTwelveCharacters", {"m", "org/model", "0123456789abcdef", "", "", {}, {}}, "org/model rev 0123456789ab"},
-    {"ShortRevisionIsKeptWhole", {"m", "org/model", "abc", "", "", {}, {}}, "org/model rev abc"},
+    {"RepositoryAndTwelveCharacters", pinnedModel("m", "org/model", "0123456789abcdef", "", ""),
+     "org/model rev 0123456789ab"},
+    {"ShortRevisionIsKeptWhole", pinnedModel("m", "org/model", "abc", "", ""), "org/model rev abc"},
     {"DownloadBaseNamesItsLastComponent",
-     {"m", "org/model", "0123456789abcdef", "", "", "https://models.example/recognition/parakeet-v3-tuned", {}},
+     pinnedModel("m", "org/model", "0123456789abcdef", "", "", "https://models.example/recognition/parakeet-v3-tuned"),
      "parakeet-v3-tuned rev 0123456789ab"},
     {"TrailingSlashOfTheBaseIsIgnored",
-     {"m", "org/model", "0123456789abcdef", "", "", "https://models.example/recognition/tuned/", {}},
+     pinnedModel("m", "org/model", "0123456789abcdef", "", "", "https://models.example/recognition/tuned/"),
      "tuned rev 0123456789ab"},
 };
 

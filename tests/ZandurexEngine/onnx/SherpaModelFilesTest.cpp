@@ -10,6 +10,7 @@
 
 #include "ZandurexEngine/support/EngineFixtures.h"
 #include "onnx/SherpaRecognizerError.h"
+#include "support/TemporaryFolder.h"
 
 namespace zandurex::test {
 namespace {
@@ -28,7 +29,7 @@ class SherpaModelFilesTest : public testing::TestWithParam<FilesCase> {};
 
 TEST_P(SherpaModelFilesTest, PrefersInt8RoleByRole) {
   const FilesCase& row = GetParam();
-  const ScratchFolder folder("model-files");
+  const TemporaryFolder folder;
   for (const std::string& name : row.present) std::ofstream(folder / name) << "x";
   const auto full = [&](const std::string& name) { return (folder / name).string(); };
 

@@ -20,6 +20,7 @@
 #include "recognition/GraphemeText.h"
 #include "recognition/ParakeetRecognizerError.h"
 #include "sherpa/SherpaHandles.h"
+#include "support/TemporaryFolder.h"
 
 namespace zandurex::test {
 namespace {
@@ -126,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Models, SherpaRecognizerModelTest, testing::ValuesIn(kM
 
 // A copy of the tiny transducer in which each role is stored under the
 // names given, and the file under `spoiled` replaced by an HTML page.
-void copyModel(const ScratchFolder& folder, const std::vector<std::pair<std::string, std::string>>& roles,
+void copyModel(const TemporaryFolder& folder, const std::vector<std::pair<std::string, std::string>>& roles,
                const std::string& spoiled = "") {
   std::filesystem::copy_file(sherpaModel("nemo-transducer/tokens.txt"), folder / "tokens.txt");
   for (const auto& [role, name] : roles) {
@@ -136,7 +137,7 @@ void copyModel(const ScratchFolder& folder, const std::vector<std::pair<std::str
 }
 
 TEST(SherpaRecognizerTest, Int8FilesArePreferredOverPlainOnes) {
-  const ScratchFolder folder("int8-preferred");
+  const TemporaryFolder folder;
   copyModel(folder, {{"encoder", "encoder.int8.onnx"}, {"decoder", "decoder.onnx"}, {"joiner", "joiner.int8.onnx"}});
   // Plain files beside the int8 ones that would fail if they were opened.
   std::ofstream(folder / "encoder.onnx") << "<html>404</html>";
@@ -159,7 +160,7 @@ void PrintTo(const SpoiledCase& row, std::ostream* out) { *out << row.name; }
 class SherpaRecognizerSpoiledTest : public testing::TestWithParam<SpoiledCase> {};
 
 TEST_P(SherpaRecognizerSpoiledTest, FileThatIsNoOnnxModelIsRefusedBeforeTheLibrary) {
-  const ScratchFolder folder("spoiled");
+  const TemporaryFolder folder;
   copyModel(folder, {{"encoder", "encoder.onnx"}, {"decoder", "decoder.onnx"}, {"joiner", "joiner.onnx"}});
   std::ofstream(folder / GetParam().spoiled, std::ios::trunc) << GetParam().content;
   try {
@@ -182,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Files, SherpaRecognizerSpoiledTest, testing::ValuesIn(k
 
 TEST(SherpaRecognizerTest, FileThatIsNotAudioFailsWithTheReadersError) {
   const SherpaRecognizer recognizer(sherpaModel("nemo-transducer"), 1, SherpaDecoding::greedy(), "");
-  const ScratchFolder folder("not-audio-file");
+  const TemporaryFolder folder;
   std::ofstream(folder / "notes.txt") << "not audio";
   try {
     recognizer.transcribeFile(folder / "notes.txt");

@@ -10,6 +10,7 @@
 
 #include "ZandurexEngine/support/EngineFixtures.h"
 #include "onnx/SherpaRecognizerError.h"
+#include "support/TemporaryFolder.h"
 
 namespace zandurex::test {
 namespace {
@@ -28,7 +29,7 @@ class WhisperModelFilesTest : public testing::TestWithParam<WhisperCase> {};
 
 TEST_P(WhisperModelFilesTest, FindsTheInt8PairWithTokens) {
   const WhisperCase& row = GetParam();
-  const ScratchFolder folder("whisper-files");
+  const TemporaryFolder folder;
   for (const std::string& name : row.present) std::ofstream(folder / name) << "x";
 
   if (!row.expected) {

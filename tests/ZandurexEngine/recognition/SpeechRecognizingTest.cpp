@@ -14,6 +14,7 @@
 #include "recognition/AudioFileReader.h"
 #include "recognition/ParakeetRecognizerError.h"
 #include "recognition/WavFileWriter.h"
+#include "support/TemporaryFolder.h"
 
 namespace zandurex::test {
 namespace {
@@ -40,16 +41,16 @@ class FileOnlyEngine : public SpeechRecognizing {
 // Points the temporary folder at a private one for the test's duration.
 class PrivateTemporaryFolder {
  public:
-  PrivateTemporaryFolder() : folder_("temporary") { ::setenv("TMPDIR", folder_.path().c_str(), 1); }
+  PrivateTemporaryFolder() { ::setenv("TMPDIR", folder_.path().c_str(), 1); }
   ~PrivateTemporaryFolder() { ::unsetenv("TMPDIR"); }
   bool empty() const { return std::filesystem::is_empty(folder_.path()); }
 
  private:
-  ScratchFolder folder_;
+  TemporaryFolder folder_;
 };
 
 TEST(WavFileWriterTest, WritesFloatSamplesThatReadBackExactly) {
-  const ScratchFolder folder("wav");
+  const TemporaryFolder folder;
   const std::vector<float> samples{0.0f, 0.5f, -0.25f, 1.0f, -1.0f, 0.125f};
 
   WavFileWriter::write(samples, 16000, folder / "out.wav");
@@ -65,7 +66,7 @@ TEST(WavFileWriterTest, WritesFloatSamplesThatReadBackExactly) {
 }
 
 TEST(WavFileWriterTest, NoSamplesGiveAValidEmptyFile) {
-  const ScratchFolder folder("wav-empty");
+  const TemporaryFolder folder;
   WavFileWriter::write({}, 16000, folder / "empty.wav");
   const WavFile wav = readWavFile((folder / "empty.wav").string());
   EXPECT_EQ(wav.sampleRate, 16000);
@@ -106,7 +107,7 @@ TEST(SpeechRecognizingTest, EngineFailurePassesOnAndTheFileIsGone) {
 }
 
 TEST(AudioFileReaderTest, ConvertsToSixteenKilohertzMono) {
-  const ScratchFolder folder("reader");
+  const TemporaryFolder folder;
   const std::filesystem::path path = folder / "stereo44k.wav";
   SF_INFO info{};
   info.samplerate = 44100;
@@ -130,7 +131,7 @@ TEST(AudioFileReaderTest, ConvertsToSixteenKilohertzMono) {
 }
 
 TEST(AudioFileReaderTest, FileThatIsNotAudioIsUnreadable) {
-  const ScratchFolder folder("not-audio");
+  const TemporaryFolder folder;
   const std::filesystem::path path = folder / "page.html";
   std::ofstream(path) << "<html>not found</html>";
   try {

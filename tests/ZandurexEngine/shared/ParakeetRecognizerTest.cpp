@@ -9,12 +9,15 @@
 #include "ZandurexEngine/support/EngineFixtures.h"
 #include "ZandurexEngine/support/FakeChecks.h"
 #include "ZandurexEngine/support/FakeModelStore.h"
+#include "ZandurexEngine/support/PinnedModels.h"
 #include "recognition/ParakeetRecognizerError.h"
+#include "support/TemporaryFolder.h"
 
 namespace zandurex::test {
 namespace {
 
-const ModelDescriptor kOffer{"parakeet", "example/model", "0123456789abcdef", "Models", "parakeet-tdt-0.6b-v3", {}, {}};
+const PinnedModelManifest kOffer =
+    pinnedModel("parakeet", "example/model", "0123456789abcdef", "Models", "parakeet-tdt-0.6b-v3", {}, {});
 
 TEST(ParakeetRecognizerTest, EveryCallInstallsLoadsAndRecognisesAfresh) {
   FakeModelStore store;
@@ -34,13 +37,13 @@ TEST(ParakeetRecognizerTest, EveryCallInstallsLoadsAndRecognisesAfresh) {
 TEST(ParakeetRecognizerTest, UnreadableAudioFailsBeforeAnyInstall) {
   int installs = 0;
   const ParakeetRecognizer recognizer(
-      [&](const ModelDescriptor&, const ProgressCallback&, std::stop_token) -> std::filesystem::path {
+      [&](const PinnedModelManifest&, const ProgressCallback&, std::stop_token) -> std::filesystem::path {
         ++installs;
         return {};
       },
       [](const std::filesystem::path&) -> SherpaRecognizer { throw std::logic_error("not loaded"); },
       [] { return kOffer; });
-  const ScratchFolder folder("parakeet-not-audio");
+  const TemporaryFolder folder;
   std::ofstream(folder / "page.html") << "<html></html>";
 
   EXPECT_THROW(recognizer.transcribeFile(folder / "page.html"), ParakeetRecognizerError);

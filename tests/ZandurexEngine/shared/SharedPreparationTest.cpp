@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "shared/CancellationError.h"
+#include "concurrency/CancellationError.h"
 
 namespace zandurex::test {
 namespace {

@@ -14,16 +14,20 @@
 #include "ZandurexEngine/support/EngineFixtures.h"
 #include "ZandurexEngine/support/FakeChecks.h"
 #include "ZandurexEngine/support/FakeModelStore.h"
+#include "ZandurexEngine/support/PinnedModels.h"
 #include "ZandurexEngine/support/WavFile.h"
+#include "concurrency/CancellationError.h"
 #include "onnx/SherpaRecognizer.h"
-#include "shared/CancellationError.h"
 #include "shared/SharedRecognizerError.h"
+#include "support/TemporaryFolder.h"
 
 namespace zandurex::test {
 namespace {
 
-const ModelDescriptor kRnnt{"parakeet", "example/rnnt", "aaaaaaaaaaaaaaaa", "Models", "parakeet-tdt-0.6b-v3", {}, {}};
-const ModelDescriptor kTdt{"parakeet-next", "example/tdt", "bbbbbbbbbbbbbbbb", "Models", "tdt", {}, {}};
+const PinnedModelManifest kRnnt =
+    pinnedModel("parakeet", "example/rnnt", "aaaaaaaaaaaaaaaa", "Models", "parakeet-tdt-0.6b-v3", {}, {});
+const PinnedModelManifest kTdt =
+    pinnedModel("parakeet-next", "example/tdt", "bbbbbbbbbbbbbbbb", "Models", "tdt", {}, {});
 
 // What the fixture model at this folder makes of the recording, decoded
 // without the shared recogniser.
@@ -43,7 +47,7 @@ class SharedRecognizerTest : public testing::Test {
         store, check, guard, onnxDirectory, [] { return kRnnt; }, [] { return kRnnt; });
     // Count the loads the recogniser asks for.
     dependencies.installAndLoad = [this, inner = dependencies.installAndLoad](
-                                      const ModelDescriptor& model, const ProgressCallback& progress,
+                                      const PinnedModelManifest& model, const ProgressCallback& progress,
                                       std::stop_token stop) {
       ++loads;
       return inner(model, progress, std::move(stop));
@@ -56,7 +60,7 @@ class SharedRecognizerTest : public testing::Test {
   FakeServiceGuard guard;
   std::atomic<int> loads{0};
   const std::vector<float> speech = readWavFile(speechFixture("speech16k.wav")).samples;
-  const ScratchFolder emptyOnnxFolder{"onnx-empty"};
+  const TemporaryFolder emptyOnnxFolder;
 };
 
 TEST_F(SharedRecognizerTest, ConcurrentPreparationsShareOneLoad) {
@@ -223,7 +227,7 @@ TEST_F(SharedRecognizerTest, UpdateSwapsTheModelAndItsRevisionTogether) {
   EXPECT_EQ(recognizer.transcribeSamples(speech, RecognitionPurpose::final), directly("nemo-tdt", speech));
 
   store.failNextInstalls(true);
-  const ModelDescriptor broken{"broken", "example/broken", "cccc", "Models", "broken", {}, {}};
+  const PinnedModelManifest broken = pinnedModel("broken", "example/broken", "cccc", "Models", "broken", {}, {});
   store.offer(broken.id, emptyOnnxFolder.path());
   EXPECT_THROW(recognizer.updateModel(broken), std::runtime_error);
   EXPECT_EQ(recognizer.loadedModelRevision(), kTdt.revision);

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "ZandurexEngine/support/EngineFixtures.h"
-#include "sherpa/SherpaHandles.h"
 #include "ZandurexEngine/support/WavFile.h"
+#include "sherpa/SherpaHandles.h"
 
 namespace zandurex::test {
 

@@ -10,6 +10,7 @@
 
 #include "ZandurexEngine/support/EngineFixtures.h"
 #include "ZandurexEngine/support/WavFile.h"
+#include "support/TemporaryFolder.h"
 
 namespace zandurex::test {
 namespace {
@@ -38,7 +39,7 @@ void PrintTo(const RefusalCase& row, std::ostream* out) { *out << row.name; }
 class SherpaSpeakerEmbedderRefusalTest : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(SherpaSpeakerEmbedderRefusalTest, OpensNoEmbedder) {
-  const ScratchFolder folder("embedder-refused");
+  const TemporaryFolder folder;
   std::ofstream(folder / "page.onnx") << "<html></html>";
   const std::string model = GetParam().model == "page" ? (folder / "page.onnx").string() : sherpaModel(GetParam().model);
   EXPECT_EQ(SherpaSpeakerEmbedder::open(model, GetParam().expectedDimension), nullptr);

@@ -11,16 +11,17 @@
 
 #include "ZandurexEngine/support/EngineFixtures.h"
 #include "ZandurexEngine/support/FakeModelStore.h"
+#include "ZandurexEngine/support/PinnedModels.h"
 #include "ZandurexEngine/support/WavFile.h"
 #include "speaker/SpeakerModelError.h"
 
 namespace zandurex::test {
 namespace {
 
-const ModelDescriptor kSegmentation{"diarization", "example/pyannote", "0123456789ab", "Models", "pyannote", {},
-                                    {"model.onnx"}};
-const ModelDescriptor kEmbedding{"speaker", "example/speaker", "ba9876543210", "Models", "speaker", {},
-                                 {"embedder.onnx"}};
+const PinnedModelManifest kSegmentation =
+    pinnedModel("diarization", "example/pyannote", "0123456789ab", "Models", "pyannote", {}, {"model.onnx"});
+const PinnedModelManifest kEmbedding =
+    pinnedModel("speaker", "example/speaker", "ba9876543210", "Models", "speaker", {}, {"embedder.onnx"});
 
 class SpeakerDiarizerTest : public testing::Test {
  protected:

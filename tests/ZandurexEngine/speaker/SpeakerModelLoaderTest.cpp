@@ -8,15 +8,18 @@
 
 #include "ZandurexEngine/support/EngineFixtures.h"
 #include "ZandurexEngine/support/FakeModelStore.h"
+#include "ZandurexEngine/support/PinnedModels.h"
 #include "speaker/SpeakerModelError.h"
+#include "support/TemporaryFolder.h"
 
 namespace zandurex::test {
 namespace {
 
-const ModelDescriptor kSpeaker{"speaker", "example/speaker", "0123456789ab", "Models", "speaker", {}, {"embedder.onnx"}};
+const PinnedModelManifest kSpeaker =
+    pinnedModel("speaker", "example/speaker", "0123456789ab", "Models", "speaker", {}, {"embedder.onnx"});
 
-ModelDescriptor validManifest() { return kSpeaker; }
-ModelDescriptor invalidManifest() { throw std::invalid_argument("a manifest with two files"); }
+PinnedModelManifest validManifest() { return kSpeaker; }
+PinnedModelManifest invalidManifest() { throw std::invalid_argument("a manifest with two files"); }
 
 TEST(SpeakerModelLoaderTest, PreparationIsKeptUntilCancelled) {
   FakeModelStore store;
@@ -69,7 +72,7 @@ TEST(SpeakerModelLoaderTest, LoadOpensTheInstalledModelWithTheExpectedDimension)
 }
 
 TEST(SpeakerModelLoaderTest, LegacyFoldersAreRemovedAndAbsentOnesIgnored) {
-  const ScratchFolder root("speaker-legacy");
+  const TemporaryFolder root;
   SpeakerModelLoader::removeLegacyCampPlusSnapshot(root.path());  // neither present
   std::filesystem::create_directories(root / "Models/campplus-coreml/inner");
   std::filesystem::create_directories(root / "Models/campplus");

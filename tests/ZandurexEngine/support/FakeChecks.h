@@ -1,27 +1,40 @@
 #pragma once
-// Stand-ins for the model check and the service guard that count what they
-// were asked and answer what the test says.
+// Stand-ins for the model probe's child process and the service guard that
+// count what they were asked and answer what the test says.
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "models/ModelLoadCheck.h"
+#include "process/ProcessRunner.h"
 #include "shared/ServiceCallGuard.h"
 
 namespace zandurex::test {
 
-class CountingModelCheck : public ModelLoadCheck {
+// The real model check over a stand-in for the probe: each test load is
+// counted and answers "loaded", or, while the test says it refuses, the exit
+// status with which the library ends a process over a model it cannot use.
+class CountingModelCheck : public ProcessRunner {
  public:
-  void verify(const ModelLoadRequest& request) const override {
+  ProcessOutcome run(const std::filesystem::path&, const std::vector<std::string>&, std::chrono::seconds,
+                     std::stop_token) override {
     ++checks;
-    if (refuses) throw ModelCheckFailure(request.subject, "refused by the test");
+    if (refuses) return {ProcessOutcome::Ending::exited, 255};
+    return {};
   }
 
-  mutable std::atomic<int> checks{0};
-  bool refuses = false;
+  operator const ModelLoadCheck&() const { return check_; }
+
+  std::atomic<int> checks{0};
+  std::atomic<bool> refuses{false};
+
+ private:
+  const ModelLoadCheck check_{*this, "zandurex-model-probe"};
 };
 
 // Runs the operation unless told to behave as a paused or timed-out service.

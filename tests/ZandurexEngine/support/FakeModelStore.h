@@ -10,8 +10,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "concurrency/CancellationError.h"
 #include "models/ModelStore.h"
-#include "shared/CancellationError.h"
 
 namespace zandurex::test {
 
@@ -56,14 +56,14 @@ class FakeModelStore : public ModelStore {
     return lastLock_;
   }
 
-  std::optional<std::filesystem::path> installedFolder(const ModelDescriptor& model) const override {
+  std::optional<std::filesystem::path> installedFolder(const PinnedModelManifest& model) const override {
     std::lock_guard lock(mutex_);
     const auto found = installed_.find(model.id);
     if (found == installed_.end()) return std::nullopt;
     return found->second;
   }
 
-  std::filesystem::path install(const ModelDescriptor& model, const ProgressCallback& progress, std::stop_token stop,
+  std::filesystem::path install(const PinnedModelManifest& model, const ProgressCallback& progress, std::stop_token stop,
                                 Lock lockKind) const override {
     std::unique_lock lock(mutex_);
     ++installs_;

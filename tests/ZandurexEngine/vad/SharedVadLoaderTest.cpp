@@ -9,12 +9,15 @@
 
 #include "ZandurexEngine/support/EngineFixtures.h"
 #include "ZandurexEngine/support/FakeModelStore.h"
+#include "ZandurexEngine/support/PinnedModels.h"
+#include "support/TemporaryFolder.h"
 #include "vad/StreamingVoiceActivityDetector.h"
 
 namespace zandurex::test {
 namespace {
 
-const ModelDescriptor kSilero{"silero", "example/silero", "0123456789ab", "Models", "silero-vad", {}, {"silero.onnx"}};
+const PinnedModelManifest kSilero =
+    pinnedModel("silero", "example/silero", "0123456789ab", "Models", "silero-vad", {}, {"silero.onnx"});
 
 class SharedVadLoaderTest : public testing::Test {
  protected:
@@ -23,7 +26,7 @@ class SharedVadLoaderTest : public testing::Test {
     store.offer(kSilero.id, folder.path());
   }
 
-  const ScratchFolder folder{"silero-installed"};
+  const TemporaryFolder folder;
   FakeModelStore store;
 };
 
@@ -59,11 +62,11 @@ TEST_F(SharedVadLoaderTest, FailedInstallIsTriedAgain) {
 TEST_F(SharedVadLoaderTest, LoadedDetectorCountsAsDownloadedWhateverTheDiskSays) {
   std::atomic<bool> installed{true};
   SharedVadLoader loader(
-      kSilero, [&](const ModelDescriptor&, const ProgressCallback&, std::stop_token) { return folder.path(); },
+      kSilero, [&](const PinnedModelManifest&, const ProgressCallback&, std::stop_token) { return folder.path(); },
       [](const std::filesystem::path& at) -> SharedVadLoader::Detector {
         return StreamingVoiceActivityDetector::open(at / "silero.onnx");
       },
-      [&](const ModelDescriptor&) { return installed.load(); });
+      [&](const PinnedModelManifest&) { return installed.load(); });
   loader.loaded();
   installed = false;
   EXPECT_TRUE(loader.isDownloaded());

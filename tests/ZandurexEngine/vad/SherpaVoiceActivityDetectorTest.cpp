@@ -7,6 +7,7 @@
 
 #include "ZandurexEngine/support/EngineFixtures.h"
 #include "ZandurexEngine/support/WavFile.h"
+#include "support/TemporaryFolder.h"
 
 namespace zandurex::test {
 namespace {
@@ -51,7 +52,7 @@ TEST(SherpaVoiceActivityDetectorTest, LessThanOneWindowStillFlushes) {
 }
 
 TEST(SherpaVoiceActivityDetectorTest, FileThatIsNoOnnxModelOpensNothing) {
-  const ScratchFolder folder("sherpa-vad-not-onnx");
+  const TemporaryFolder folder;
   std::ofstream(folder / "model.onnx") << "not a model";
   EXPECT_EQ(SherpaVoiceActivityDetector::open(folder / "model.onnx", kConfiguration), nullptr);
 }

@@ -13,6 +13,7 @@
 
 #include "ZandurexEngine/support/EngineFixtures.h"
 #include "ZandurexEngine/support/WavFile.h"
+#include "support/TemporaryFolder.h"
 
 namespace zandurex::test {
 namespace {
@@ -148,7 +149,7 @@ TEST(StreamingVoiceActivityDetectorTest, SilenceHasNoEvents) {
 }
 
 TEST(StreamingVoiceActivityDetectorTest, FileThatIsNoOnnxModelOpensNoDetector) {
-  const ScratchFolder folder("vad-not-onnx");
+  const TemporaryFolder folder;
   std::ofstream(folder / "silero.onnx") << "<html></html>";
   EXPECT_EQ(StreamingVoiceActivityDetector::open(folder / "silero.onnx"), nullptr);
   EXPECT_EQ(StreamingVoiceActivityDetector::open(folder / "missing.onnx"), nullptr);
