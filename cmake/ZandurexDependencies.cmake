@@ -39,6 +39,7 @@ target_link_libraries(llama_cpp INTERFACE
 
 pkg_check_modules(SENTENCEPIECE REQUIRED IMPORTED_TARGET sentencepiece)
 pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
+pkg_check_modules(SAMPLERATE REQUIRED IMPORTED_TARGET samplerate)
 
 # Data files the tests use: the real Silero voice-activity model.
 set(ZANDUREX_SILERO_VAD_MODEL ${ZANDUREX_DEPS_DIR}/silero-vad-1.0.10/silero_vad_v5.onnx)

@@ -106,6 +106,16 @@ std::string PinnedModelManifest::downloadURL(const PinnedModelFile& file) const 
   return std::string(hubBase) + "/" + encodedPath(repository) + "/resolve/" + revision + "/" + encodedPath(file.path);
 }
 
+std::string PinnedModelManifest::reportVersion() const {
+  std::string source = repository;
+  if (downloadBase) {
+    std::string base = *downloadBase;
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    source = base.substr(base.rfind('/') + 1);
+  }
+  return source + " rev " + revision.substr(0, 12);
+}
+
 std::optional<std::int64_t> PinnedModelManifest::totalBytes() const {
   std::int64_t total = 0;
   for (const auto& file : files) {

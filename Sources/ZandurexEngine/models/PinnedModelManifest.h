@@ -76,6 +76,10 @@ struct PinnedModelManifest {
   // The sum of the file sizes; none when it does not fit 64 bits.
   std::optional<std::int64_t> totalBytes() const;
 
+  // For problem reports: the last path component of the download base, else
+  // the repository, then " rev " and the revision's first 12 characters.
+  std::string reportVersion() const;
+
   friend bool operator==(const PinnedModelManifest&, const PinnedModelManifest&) = default;
 };
 

@@ -36,22 +36,42 @@ struct ArgumentsRow {
 class ProbeArgumentsTest : public testing::TestWithParam<ArgumentsRow> {};
 
 TEST_P(ProbeArgumentsTest, KindAndFilesComeFromTheManifest) {
-  EXPECT_EQ(ModelLoadCheck::probeArguments(manifestOf(GetParam().id, GetParam().files), "/m"), GetParam().arguments);
+  const auto request = ModelLoadRequest::forSnapshot(manifestOf(GetParam().id, GetParam().files), "/m");
+  ASSERT_EQ(request.has_value(), GetParam().arguments.has_value());
+  if (!request) return;
+  EXPECT_EQ(request->arguments, *GetParam().arguments);
+  EXPECT_EQ(request->subject, "/m");
+}
+
+// The transducer is probed as the application opens it: one thread, greedy
+// search, no hot words, no language.
+const std::vector<std::string> kGreedySingleThread{"1", "greedy_search", "", std::to_string(1.5f), ""};
+
+std::vector<std::string> transducerArguments(std::vector<std::string> files) {
+  files.insert(files.begin(), "transducer");
+  files.insert(files.end(), kGreedySingleThread.begin(), kGreedySingleThread.end());
+  return files;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Manifests, ProbeArgumentsTest,
     testing::ValuesIn(std::vector<ArgumentsRow>{
-        {"Int8FilesFirst", "parakeet",
+        {"Int8FilesFirst",
+         "parakeet",
          {"tokens.txt", "joiner.onnx", "joiner.int8.onnx", "decoder.int8.onnx", "encoder.int8.onnx"},
-         std::vector<std::string>{"transducer", "/m/encoder.int8.onnx", "/m/decoder.int8.onnx", "/m/joiner.int8.onnx",
-                                  "/m/tokens.txt"}},
-        {"PlainFiles", "parakeet", {"encoder.onnx", "decoder.onnx", "joiner.onnx", "tokens.txt"},
-         std::vector<std::string>{"transducer", "/m/encoder.onnx", "/m/decoder.onnx", "/m/joiner.onnx",
-                                  "/m/tokens.txt"}},
+         transducerArguments({"/m/encoder.int8.onnx", "/m/decoder.int8.onnx", "/m/joiner.int8.onnx", "/m/tokens.txt"})},
+        {"PlainFiles",
+         "parakeet",
+         {"encoder.onnx", "decoder.onnx", "joiner.onnx", "tokens.txt"},
+         transducerArguments({"/m/encoder.onnx", "/m/decoder.onnx", "/m/joiner.onnx", "/m/tokens.txt"})},
         {"MissingJoiner", "parakeet", {"encoder.onnx", "decoder.onnx", "tokens.txt"}, std::vector<std::string>{}},
-        {"VoiceActivity", "silero", {"README", "silero_vad.onnx"}, std::vector<std::string>{"vad", "/m/silero_vad.onnx"}},
-        {"Speaker", "speaker", {"speaker-embedding.onnx"},
+        {"VoiceActivity",
+         "silero",
+         {"README", "silero_vad.onnx"},
+         std::vector<std::string>{"vad", "/m/silero_vad.onnx"}},
+        {"Speaker",
+         "speaker",
+         {"speaker-embedding.onnx"},
          std::vector<std::string>{"speaker", "/m/speaker-embedding.onnx"}},
         {"NotLoadedHere", "nemotron3", {"weights.bin"}, std::nullopt},
     }),

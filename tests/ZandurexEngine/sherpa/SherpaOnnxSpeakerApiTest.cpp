@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "ZandurexEngine/support/EngineFixtures.h"
-#include "ZandurexEngine/support/SherpaHandles.h"
 #include "ZandurexEngine/support/WavFile.h"
+#include "sherpa/SherpaHandles.h"
 
 namespace zandurex::test {
+
+using namespace sherpa;
 namespace {
 
 constexpr int32_t kEmbeddingSize = 32;

@@ -1,6 +1,7 @@
 #pragma once
 // Where the build put the generated fixtures (tests/fixtures makes them): the
-// speech recordings and the tiny sherpa-onnx models.
+// speech recordings, the random sherpa-onnx models and the model probe.
+#include <filesystem>
 #include <string>
 
 namespace zandurex::test {
@@ -12,5 +13,7 @@ inline std::string speechFixture(const std::string& name) {
 inline std::string sherpaModel(const std::string& relativePath) {
   return std::string(ZANDUREX_SHERPA_MODELS) + "/" + relativePath;
 }
+
+inline std::filesystem::path modelProbe() { return ZANDUREX_MODEL_PROBE; }
 
 }  // namespace zandurex::test
