@@ -38,6 +38,7 @@ class InstalledModel : public ModelStore {
                                 Lock) const override {
     return kModel;
   }
+  void uninstall(const PinnedModelManifest&) const override {}
 };
 
 // The benchmark model needs no test load: the probe answers "loaded" at once.

@@ -1,7 +1,9 @@
-// The last-word typo check on the road the host takes at every word end: the
-// first call (the host is asked about the word) and the deciding call with
-// the spell checker's guesses, each a full round trip through the export
-// with the US and Russian layouts. Not measured: building the request text.
+// The last-word typo check and the sentence check on the road the host takes
+// at every word end: the first call (the host is asked about the words) and
+// the deciding call with the answers, each a full round trip through the
+// export with the US and Russian layouts. Not measured: building the request
+// text.
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "LatencyCounters.h"
@@ -48,5 +50,39 @@ void BM_LayoutFix_TypoDecide(benchmark::State& state) {
   zandurex::bench::measure_latency(state, [&] { round_trip(kolvi_layout_fix_typo, request); });
 }
 BENCHMARK(BM_LayoutFix_TypoDecide);
+
+// A 200-character sentence of Russian words typed on the US layout.
+std::string sentence_request(const std::string& extra) {
+  std::string text;
+  while (text.size() < 200) text += "ghbdtn vbh rfr ltkf ";
+  return R"({"text":")" + text + R"(","atStart":true,"active":"us","pairs":["en-ru"],"layouts":)" + layouts() + extra +
+         "}";
+}
+
+// The first call's questions answered: every Russian reading a word, every
+// typed form none.
+std::string sentence_answers() {
+  char* answer = kolvi_layout_fix_sentence(sentence_request("").c_str());
+  const auto asked = nlohmann::json::parse(answer != nullptr ? answer : "{}");
+  kolvi_string_free(answer);
+  auto known = nlohmann::json::array();
+  for (auto item : asked.value("check", nlohmann::json::array())) {
+    item["known"] = item["language"] == "ru";
+    known.push_back(item);
+  }
+  return R"(,"known":)" + known.dump();
+}
+
+void BM_LayoutFix_SentenceAsk(benchmark::State& state) {
+  const std::string request = sentence_request("");
+  zandurex::bench::measure_latency(state, [&] { round_trip(kolvi_layout_fix_sentence, request); });
+}
+BENCHMARK(BM_LayoutFix_SentenceAsk);
+
+void BM_LayoutFix_SentenceDecide(benchmark::State& state) {
+  const std::string request = sentence_request(sentence_answers());
+  zandurex::bench::measure_latency(state, [&] { round_trip(kolvi_layout_fix_sentence, request); });
+}
+BENCHMARK(BM_LayoutFix_SentenceDecide);
 
 }  // namespace

@@ -15,12 +15,19 @@ function(zandurex_gtest name)
   zandurex_target_defaults(${name})
   # An empty LABELS value would be dropped from the property list and shift it.
   set(properties SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+  # Property values must stay single words here: gtest_discover_tests passes
+  # its properties on as one flat list, so a second label would be read as a
+  # property name. The first label names the test's kind.
   if(T_LABELS)
-    list(APPEND properties LABELS "${T_LABELS}")
+    list(GET T_LABELS 0 kind)
+    list(APPEND properties LABELS ${kind})
   endif()
-  # Tests on the one sound server play into and set the same sinks.
-  if("audio" IN_LIST T_LABELS)
-    list(APPEND properties RESOURCE_LOCK sound-server)
+  # Tests on the one sound server and the one X display share its sinks,
+  # clipboard, keyboard layout, focus and grabs: they run one at a time.
+  if("audio" IN_LIST T_LABELS OR "x11" IN_LIST T_LABELS OR "atspi" IN_LIST T_LABELS)
+    list(APPEND properties RESOURCE_LOCK desktop)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+  # Rows are named by the tests' name generators; printed parameter bytes would
+  # put memory addresses into the test names.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ${properties})
 endfunction()

@@ -134,6 +134,7 @@ inline constexpr std::array kRequestFunctions = {
     kolvi_layout_fix_other_switcher_match,
     kolvi_layout_judge_question,
     kolvi_layout_judge_parse,
+    kolvi_layout_fix_sentence,
     kolvi_sliding_window_confirm,
     kolvi_sliding_window_roll,
     kolvi_secretary_pause_release,
@@ -152,6 +153,9 @@ inline constexpr std::array kRequestFunctions = {
     kolvi_phrase_lines_join,
     kolvi_speech_segments,
     kolvi_term_hotwords_encode,
+    kolvi_keyboard_session_create,
+    kolvi_keyboard_session_step,
+    kolvi_keyboard_session_close,
 };
 
 }  // namespace kolvi::fuzz

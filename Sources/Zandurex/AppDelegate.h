@@ -1,34 +1,63 @@
 #pragma once
 
+#include <QStringList>
+
 #include <memory>
 
+#include "App/AccountStack.h"
 #include "App/CoreStack.h"
+#include "App/HotkeyStack.h"
+#include "App/WindowStack.h"
 #include "Audio/AudioServices.h"
-#include "MenuBarController.h"
+#include "app/HuntLinks.h"
+#include "app/LinkRouter.h"
 #include "concurrency/QtMainQueue.h"
+#include "downloads/DownloadManager.h"
 #include "diagnostics/HangWatchdog.h"
+#include "process/SingleInstance.h"
 #include "process/TerminationSignals.h"
+#include "settings/AppearanceStore.h"
 #include "settings/UserDefaults.h"
+#include "status/PermissionStatusCache.h"
+#include "status/Permissions.h"
 
 namespace zandurex {
 
-// The composition root: at launch it connects the system log, writes the
-// launch line and builds what the process runs on, and keeps it until the
-// event loop ends. Main thread; needs a QApplication.
+// The composition root: holds every stack the launch builds for the life of
+// the process. The launch (LaunchSequence) fills the members in order; the
+// quit (Termination) tears them down. Main thread; needs a QApplication.
 class AppDelegate {
-public:
-    AppDelegate();
+ public:
+  // Runs the launch with the program's arguments (links to open).
+  explicit AppDelegate(const QStringList& arguments);
+  ~AppDelegate();
 
-private:
-    TerminationSignals terminationSignals_;
-    // The one instance over the defaults file: every store of the process
-    // reads and writes through it.
-    std::shared_ptr<UserDefaults> userDefaults_;
-    std::unique_ptr<MenuBarController> menuBar_;  // built once the interface language is known
-    std::unique_ptr<CoreStack> core_;
-    QtMainQueue mainQueue_;
-    AudioServices audio_{mainQueue_};
-    HangWatchdog hangWatchdog_; // last: the first to stop at termination
+  // Routes "zandurex://" links opened in the application.
+  void open(const QStringList& urls);
+
+ private:
+  friend class LaunchSequence;
+  friend class Termination;
+
+  QtMainQueue mainQueue_;
+  TerminationSignals terminationSignals_;
+  std::unique_ptr<SingleInstance> singleInstance_;
+  // The one instance over the defaults file: every store reads and writes through it.
+  std::shared_ptr<UserDefaults> userDefaults_;
+  std::unique_ptr<HotkeyStack> hotkeys_;
+  std::unique_ptr<CoreStack> core_;
+  std::shared_ptr<DownloadManager> downloads_;
+  std::unique_ptr<AppearanceStore> store_;
+  std::unique_ptr<AudioServices> audio_;
+  std::unique_ptr<PermissionStatusCache> permissionStatus_;
+  std::unique_ptr<Permissions> permissions_;
+  std::unique_ptr<WindowStack> windowStack_;
+  std::unique_ptr<AccountStack> account_;
+  HuntLinks huntLinks_;
+  std::unique_ptr<LinkRouter> linkRouter_;
+  HangWatchdog hangWatchdog_;  // last: the first to stop at termination
+  bool terminating_ = false;
+  bool terminated_ = false;
 };
 
-} // namespace zandurex
+}  // namespace zandurex

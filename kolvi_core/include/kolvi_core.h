@@ -1378,6 +1378,51 @@ KOLVI_API char *kolvi_layout_fix_never_word_trim(const char *request);
  * Request: any JSON value (not read). Answer: the constants object. */
 KOLVI_API char *kolvi_layout_fix_timings(const char *request);
 
+/* ---- Keyboard sessions ---- */
+
+/* Starts a keyboard session: the host feeds it timestamped events and
+ * performs the commands it answers with.
+ * Request: {"version": 1} (or [1]).
+ * Answer:  {"version":1,"status":S} plus "sessionId" when S is "ok"; S is
+ * "ok", "invalidRequest", "unsupportedVersion" or "exhausted" (64 sessions
+ * live, or no id left). NULL only for a NULL request. */
+KOLVI_API char *kolvi_keyboard_session_create(const char *request);
+
+/* Applies events to a session, in order; events not after the last accepted
+ * one ("seq" not greater, or "timeMs" smaller) are skipped.
+ * Request: {"sessionId", "event": one event} or {"sessionId", "events": [...]}
+ * (exactly one of the two), or the array [sessionId, event, events]. Each
+ * event: {"sessionId", "seq", "timeMs", "event": kind, ...kind's fields}.
+ * Answer:  {"status":S,"commands":[...]}; S is "ok", "invalidRequest" or
+ * "unknownSession" (commands empty unless "ok"). NULL only for a NULL request. */
+KOLVI_API char *kolvi_keyboard_session_step(const char *request);
+
+/* Ends a session; its id is never handed out again.
+ * Request: {"sessionId"}. Answer: {"status":"ok"} (also for an unknown id)
+ * or {"status":"invalidRequest"}. NULL only for a NULL request. */
+KOLVI_API char *kolvi_keyboard_session_close(const char *request);
+
+/* ---- Layout-fix sentence ------------------------------------------------ */
+
+/* Checks the sentence before the caret for words typed on the wrong layout,
+ * two words run together and a space typed a letter or two off. The host
+ * calls again with the same request plus the answers it gathered.
+ * Request: {"text", "atStart", "active", "layouts", "pairs",
+ *           "preferredCyrillic"?, "skipLayouts"?, "neverWords"?, "lookBack"?,
+ *           "known"? (list of {"language", "word", "known"}; absent or null:
+ *           nothing asked yet), "judgments"? (UTF-16 offset text -> "A"/"B"),
+ *           "abbreviations"?, "fixTypos"? (default true), "terminal"?,
+ *           "transformations"?, "transformationsOnly"?, "keyPositions"?}.
+ * Answer: {"action": "readMore"} | {"action": "check", "check": [{"language",
+ *         "word", "close"?}]} | {"action": "askJudge", "offset", "a", "b"} |
+ *         {"action": "keep"} | {"action": "switchLayout", "switchTo"} |
+ *         {"action": "replace", "start", "length", "original", "text",
+ *         "switchTo", "wordsChanged"} (UTF-16 offsets; a text template's
+ *         replace adds "paste").
+ * NULL when a required member is missing or mistyped, "pairs" does not
+ * parse, or a word of the sentence cannot be decided. */
+KOLVI_API char *kolvi_layout_fix_sentence(const char *request);
+
 #ifdef __cplusplus
 }
 #endif

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "json/Fields.h"
+#include "layout_fix/abbreviation/Abbreviation.h"
 #include "layout_fix/text/Unicode.h"
 #include "layout_fix/transformations/Transformations.h"
 #include "layout_fix_settings/ExcludedApps.h"
@@ -19,7 +20,6 @@ namespace text = layout_fix::text;
 
 constexpr std::size_t kMaxNeverWords = 500;
 constexpr std::size_t kMaxNeverWordLength = 64;
-constexpr std::size_t kMaxAbbreviations = 300;
 
 constexpr std::array<std::string_view, 3> kPairs = {"en-ru", "en-uk", "ru-uk"};
 constexpr std::array<std::string_view, 6> kUndoKinds = {"doubleShift", "doubleCommand", "doubleOption",
@@ -27,7 +27,6 @@ constexpr std::array<std::string_view, 6> kUndoKinds = {"doubleShift", "doubleCo
 constexpr std::array<std::string_view, 15> kSounds = {"none",  "tink",   "blow",      "pop",    "glass",
                                                       "funk",  "hero",   "frog",      "basso",  "bottle",
                                                       "purr",  "ping",   "submarine", "sosumi", "morse"};
-constexpr std::array<const char*, 3> kAbbreviationLanguages = {"en", "ru", "uk"};
 
 const Json* field(const Json* input, std::string_view key) { return input ? json::member(*input, key) : nullptr; }
 
@@ -101,22 +100,6 @@ Json never_words_of(const Json* input) {
   return kept;
 }
 
-std::vector<std::string> abbreviation_list(const Json* list) {
-  std::vector<std::string> kept;  // newest first while walking
-  if (list && list->is_array()) {
-    for (auto it = list->rbegin(); it != list->rend(); ++it) {
-      if (!it->is_string()) continue;
-      const auto word = text::upper(text::utf32(text::trim(it->get_ref<const std::string&>())));
-      if (word.size() < 3 || word.size() > 4 || !std::all_of(word.begin(), word.end(), text::is_alphabetic)) continue;
-      const auto utf8 = text::utf8(word);
-      if (std::find(kept.begin(), kept.end(), utf8) == kept.end()) kept.push_back(utf8);
-    }
-  }
-  std::reverse(kept.begin(), kept.end());
-  if (kept.size() > kMaxAbbreviations) kept.erase(kept.begin(), kept.end() - kMaxAbbreviations);
-  return kept;
-}
-
 // Both edit maps, or nothing when the value has another shape.
 bool readable_abbreviations(const Json* v) {
   if (!v || !v->is_object()) return false;
@@ -133,19 +116,10 @@ bool readable_abbreviations(const Json* v) {
   return true;
 }
 
+// Every language keeps its edits, in the abbreviation module's own stored form.
 Json abbreviations_of(const Json* input) {
   const Json* v = field(input, "abbreviations");
-  const bool readable = readable_abbreviations(v);
-  Json out = Json::object();
-  for (const char* side : {"added", "removed"}) {
-    const Json* map = readable ? json::member(*v, side) : nullptr;
-    Json languages = Json::object();
-    for (const char* language : kAbbreviationLanguages) {
-      languages[language] = abbreviation_list(map ? json::member(*map, language) : nullptr);
-    }
-    out[side] = std::move(languages);
-  }
-  return out;
+  return layout_fix::abbreviation::canonical(readable_abbreviations(v) ? v : nullptr);
 }
 
 Json double_tap_of(const Json* input) {

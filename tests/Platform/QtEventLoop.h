@@ -11,6 +11,8 @@
 namespace zandurex::test {
 
 inline QCoreApplication& coreApplication() {
+    // A test that needs a display made its QGuiApplication first: use that one.
+    if (QCoreApplication* existing = QCoreApplication::instance()) return *existing;
     static int argc = 1;
     static char name[] = "platform-test";
     static char* argv[] = {name, nullptr};

@@ -8,20 +8,39 @@
 
 #include <cerrno>
 #include <system_error>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 extern char** environ;
 
 namespace zandurex::test {
 
-ChildProcess::ChildProcess(const std::string& program) {
+ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
+                           const std::vector<std::string>& extraEnvironment) {
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category(), "pipe2");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
-    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-    const int error = ::posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    // getenv takes the first entry of a name: drop the test's own where an extra one replaces it.
+    const auto replaced = [&](std::string_view entry) {
+        for (const auto& extra : extraEnvironment) {
+            const auto name = std::string_view(extra).substr(0, extra.find('=') + 1);
+            if (entry.starts_with(name)) return true;
+        }
+        return false;
+    };
+    std::vector<char*> environment;
+    for (char** entry = environ; *entry; ++entry) {
+        if (!replaced(*entry)) environment.push_back(*entry);
+    }
+    for (const auto& entry : extraEnvironment) environment.push_back(const_cast<char*>(entry.c_str()));
+    environment.push_back(nullptr);
+    const int error = ::posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environment.data());
     posix_spawn_file_actions_destroy(&actions);
     ::close(ends[1]);
     if (error != 0) {

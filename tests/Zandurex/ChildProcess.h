@@ -6,6 +6,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zandurex::test {
 
@@ -13,7 +14,9 @@ class ChildProcess {
 public:
     // Starts the program with the test's environment; throws std::system_error
     // when it cannot be started.
-    explicit ChildProcess(const std::string& program);
+    // `extraEnvironment` holds "NAME=value" entries that override the test's own.
+    explicit ChildProcess(const std::string& program, const std::vector<std::string>& arguments = {},
+                          const std::vector<std::string>& extraEnvironment = {});
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

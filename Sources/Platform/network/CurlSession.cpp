@@ -20,7 +20,7 @@ struct HeaderListDeleter {
 };
 
 struct Transfer {
-    HttpResponse response;
+    HttpSessionResponse response;
     std::stop_token stop;
     bool tooLarge = false;
 };
@@ -102,13 +102,13 @@ void CurlSession::unlockShare(CURL*, curl_lock_data, void* session) {
     static_cast<CurlSession*>(session)->shareMutex_.unlock();
 }
 
-void CurlSession::send(HttpRequest request, Completion completion, std::stop_token stop) {
+void CurlSession::send(HttpSessionRequest request, Completion completion, std::stop_token stop) {
     startDetachedTask(std::move(stop),
                       [session = shared_from_this(), request = std::move(request), completion = std::move(completion)](
                           std::stop_token token) { completion(session->perform(request, token)); });
 }
 
-HttpResult CurlSession::perform(const HttpRequest& request, std::stop_token stop) {
+HttpResult CurlSession::perform(const HttpSessionRequest& request, std::stop_token stop) {
     if (!isHttps(request.url)) return {std::nullopt, "only https requests are sent"};
     const std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
     if (!easy) return {std::nullopt, "no transfer handle"};

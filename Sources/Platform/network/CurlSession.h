@@ -18,7 +18,7 @@ public:
     static std::shared_ptr<CurlSession> create(const NetworkPolicy::Rules& rules,
                                                std::optional<std::filesystem::path> certificateAuthorities);
 
-    void send(HttpRequest request, Completion completion, std::stop_token stop) override;
+    void send(HttpSessionRequest request, Completion completion, std::stop_token stop) override;
 
     // Answers larger than this end the request with a failure.
     static constexpr std::size_t maximumAnswerBytes = 32 * 1024 * 1024;
@@ -30,7 +30,7 @@ private:
 
     CurlSession(const NetworkPolicy::Rules& rules, std::optional<std::filesystem::path> certificateAuthorities);
 
-    HttpResult perform(const HttpRequest& request, std::stop_token stop);
+    HttpResult perform(const HttpSessionRequest& request, std::stop_token stop);
 
     static void lockShare(CURL*, curl_lock_data, curl_lock_access, void* session);
     static void unlockShare(CURL*, curl_lock_data, void* session);

@@ -1,48 +1,75 @@
 #include "sound/PulseSoundOutput.h"
 
-#include <pulse/error.h>
-#include <pulse/simple.h>
+#include <pulse/stream.h>
 #include <sndfile.h>
 
 #include <algorithm>
 
-#include "app/AppIdentity.h"
+#include "audio/AudioServerError.h"
+#include "audio/PulseAudioSystem.h"
+#include "audio/PulseContext.h"
 
 namespace zandurex {
 
-namespace {
+struct PulseSoundOutput::Playback {
+  PulseSoundOutput* owner;
+  pa_stream* stream;
+  std::vector<float> samples;
+  std::size_t written = 0;  // bytes
+  bool draining = false;
+  std::function<void()> finished;
 
-// Frames written per call, so a stop request is seen within ~20 ms.
-constexpr std::size_t kChunkFrames = 512;
-
-bool playSamples(const std::vector<float>& samples, int rate, int channels, std::stop_token stop) {
-  const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(rate), static_cast<std::uint8_t>(channels)};
-  int error = 0;
-  pa_simple* stream = pa_simple_new(nullptr, std::string(AppIdentity::productName).c_str(), PA_STREAM_PLAYBACK, nullptr,
-                                    "dictation sound", &spec, nullptr, nullptr, &error);
-  if (stream == nullptr) return false;
-  const std::size_t chunk = kChunkFrames * static_cast<std::size_t>(channels);
-  bool ok = true;
-  for (std::size_t at = 0; at < samples.size() && ok && !stop.stop_requested(); at += chunk) {
-    const std::size_t count = std::min(chunk, samples.size() - at);
-    ok = pa_simple_write(stream, samples.data() + at, count * sizeof(float), &error) == 0;
+  static void onState(pa_stream* stream, void* user) {
+    auto* playback = static_cast<Playback*>(user);
+    const pa_stream_state_t state = pa_stream_get_state(stream);
+    // play() waits for the stream to come up or fail.
+    playback->owner->context_->signal();
+    if (state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED) playback->owner->finish(playback, false);
   }
-  if (ok && !stop.stop_requested()) pa_simple_drain(stream, &error);
-  pa_simple_free(stream);
-  return ok;
-}
 
-}  // namespace
+  static void onWrite(pa_stream* stream, std::size_t bytes, void* user) {
+    auto* playback = static_cast<Playback*>(user);
+    const std::size_t total = playback->samples.size() * sizeof(float);
+    const std::size_t count = std::min(bytes, total - playback->written);
+    if (count > 0) {
+      const auto* start = reinterpret_cast<const std::uint8_t*>(playback->samples.data()) + playback->written;
+      pa_stream_write(stream, start, count, nullptr, 0, PA_SEEK_RELATIVE);
+      playback->written += count;
+    }
+    if (playback->written < total || playback->draining) return;
+    playback->draining = true;
+    if (pa_operation* drain = pa_stream_drain(stream, &Playback::onDrained, playback)) pa_operation_unref(drain);
+  }
 
-PulseSoundOutput::PulseSoundOutput(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  static void onDrained(pa_stream*, int success, void* user) {
+    auto* playback = static_cast<Playback*>(user);
+    playback->owner->finish(playback, success != 0);
+  }
+};
+
+PulseSoundOutput::PulseSoundOutput(std::filesystem::path folder, std::shared_ptr<PulseAudioSystem> audio)
+    : folder_(std::move(folder)), audio_(std::move(audio)) {}
 
 PulseSoundOutput::~PulseSoundOutput() {
-  std::lock_guard lock(mutex_);
-  playbacks_.clear();  // jthread: requests stop and joins
+  std::lock_guard guard(mutex_);
+  if (!context_) return;
+  PulseContext::Lock lock(*context_);
+  while (!playbacks_.empty()) finish(*playbacks_.begin(), false);
+}
+
+void PulseSoundOutput::finish(Playback* playback, bool played) {
+  if (playbacks_.erase(playback) == 0) return;
+  pa_stream_set_state_callback(playback->stream, nullptr, nullptr);
+  pa_stream_set_write_callback(playback->stream, nullptr, nullptr);
+  pa_stream_disconnect(playback->stream);
+  pa_stream_unref(playback->stream);
+  --active_;
+  if (played) playback->finished();
+  delete playback;
 }
 
 std::shared_ptr<const PulseSoundOutput::Sound> PulseSoundOutput::loaded(const std::string& name) {
-  std::lock_guard lock(mutex_);
+  std::lock_guard guard(mutex_);
   if (const auto found = sounds_.find(name); found != sounds_.end()) return found->second;
   // A name that would leave the folder is no sound of ours.
   if (name.empty() || name.find('/') != std::string::npos || name.starts_with('.')) return nullptr;
@@ -67,30 +94,52 @@ std::optional<double> PulseSoundOutput::load(const std::string& name) {
   return static_cast<double>(sound->samples.size() / static_cast<std::size_t>(sound->channels)) / sound->rate;
 }
 
-void PulseSoundOutput::reapFinished() {
-  playbacks_.remove_if([](const Playback& playback) { return playback.done->load(); });
-}
-
 bool PulseSoundOutput::play(const std::string& name, float volume, std::function<void()> finished) {
   const auto sound = loaded(name);
   if (!sound) return false;
-  std::vector<float> samples = sound->samples;
+  std::shared_ptr<PulseContext> context;
+  try {
+    context = audio_->connection();
+  } catch (const AudioServerError&) {
+    return false;
+  }
+  std::lock_guard guard(mutex_);
+  // Streams of a connection that went away ended with it.
+  if (context != context_) {
+    if (context_) {
+      PulseContext::Lock lock(*context_);
+      while (!playbacks_.empty()) finish(*playbacks_.begin(), false);
+    }
+    context_ = context;
+  }
+  auto playback = std::make_unique<Playback>();
+  playback->owner = this;
+  playback->samples = sound->samples;
   const float gain = std::clamp(volume, 0.0f, 1.0f);
-  for (float& sample : samples) sample *= gain;
-  std::lock_guard lock(mutex_);
-  reapFinished();
-  auto done = std::make_shared<std::atomic<bool>>(false);
+  for (float& sample : playback->samples) sample *= gain;
+  playback->finished = std::move(finished);
+
+  PulseContext::Lock lock(*context_);
+  const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(sound->rate),
+                            static_cast<std::uint8_t>(sound->channels)};
+  playback->stream = pa_stream_new(context_->context(), "dictation sound", &spec, nullptr);
+  if (playback->stream == nullptr) return false;
+  Playback* raw = playback.release();
+  playbacks_.insert(raw);
   ++active_;
-  playbacks_.push_back(
-      {std::jthread([this, samples = std::move(samples), rate = sound->rate, channels = sound->channels,
-                     finished = std::move(finished), done](std::stop_token stop) {
-         const bool played = playSamples(samples, rate, channels, stop);
-         --active_;
-         done->store(true);
-         if (played && !stop.stop_requested()) finished();
-       }),
-       done});
-  return true;
+  pa_stream_set_state_callback(raw->stream, &Playback::onState, raw);
+  pa_stream_set_write_callback(raw->stream, &Playback::onWrite, raw);
+  if (pa_stream_connect_playback(raw->stream, nullptr, nullptr, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0) {
+    finish(raw, false);
+    return false;
+  }
+  for (;;) {
+    // A stream that failed was finished by its state callback.
+    if (!playbacks_.contains(raw)) return false;
+    const pa_stream_state_t state = pa_stream_get_state(raw->stream);
+    if (state == PA_STREAM_READY) return true;
+    context_->wait();
+  }
 }
 
 }  // namespace zandurex

@@ -2,24 +2,26 @@
 
 #include <atomic>
 #include <filesystem>
-#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <thread>
+#include <set>
 #include <vector>
 
 #include "sound/SoundOutput.h"
 
 namespace zandurex {
 
-// Plays the bundled sound files (<folder>/<name>.wav) through PulseAudio.
-// Each play is a playback stream of its own on a thread of its own, so a
-// sound can overlap itself. Loaded samples stay cached.
+class PulseAudioSystem;
+class PulseContext;
+
+// Plays the bundled sound files (<folder>/<name>.wav) through the sound
+// server connection of the audio layer. Each play is a playback stream of
+// its own, so a sound can overlap itself. Loaded samples stay cached.
 class PulseSoundOutput final : public SoundOutput {
  public:
-  explicit PulseSoundOutput(std::filesystem::path folder);
-  // Stops the sounds still playing and waits for their threads.
+  PulseSoundOutput(std::filesystem::path folder, std::shared_ptr<PulseAudioSystem> audio);
+  // Stops the sounds still playing; none of them reports its finish.
   ~PulseSoundOutput() override;
   PulseSoundOutput(const PulseSoundOutput&) = delete;
   PulseSoundOutput& operator=(const PulseSoundOutput&) = delete;
@@ -35,17 +37,19 @@ class PulseSoundOutput final : public SoundOutput {
     int channels = 0;
     std::vector<float> samples;  // interleaved
   };
+  struct Playback;
   std::shared_ptr<const Sound> loaded(const std::string& name);
-  void reapFinished();
+  // On the server's thread, lock held.
+  void finish(Playback* playback, bool played);
 
   std::filesystem::path folder_;
+  std::shared_ptr<PulseAudioSystem> audio_;
   std::mutex mutex_;
   std::map<std::string, std::shared_ptr<const Sound>> sounds_;
-  struct Playback {
-    std::jthread thread;
-    std::shared_ptr<std::atomic<bool>> done;
-  };
-  std::list<Playback> playbacks_;
+  // The connection the streams below belong to, and the streams; both
+  // guarded by its lock.
+  std::shared_ptr<PulseContext> context_;
+  std::set<Playback*> playbacks_;
   std::atomic<int> active_{0};
 };
 

@@ -1,26 +1,51 @@
 #pragma once
 
+#include <filesystem>
+
+#include <memory>
+#include <vector>
+
+#include "App/TermPresetStore.h"
+#include "downloads/DownloadDriver.h"
+#include "downloads/DownloadResource.h"
 #include "diagnostics/SystemEventTrail.h"
-#include "service/ServiceHealth.h"
 #include "events/LinuxSystemEvents.h"
+#include "service/ServiceHealth.h"
+#include "settings/UserDefaults.h"
 
 namespace zandurex {
 
+class ModelStack;
+
 // The services that later stacks share, once per process: the health record
-// every guarded service call uses and the system-event trail. Built on the
-// main thread after the journal follows the report consent; the trail is
-// started by the launch, not here.
+// every guarded service call uses, the system-event trail, the speech models
+// and the term presets. Built on the main thread after the journal follows the report
+// consent; the trail is started by the launch, not here.
 class CoreStack {
 public:
-    CoreStack();
+    // Built-in term presets are read from "TermPresets" in `resourcesFolder`;
+    // the user's own live in "term-presets" in the application-support folder.
+    // `defaults` are the application's own, kept for the life of the process.
+    CoreStack(const std::filesystem::path& resourcesFolder, UserDefaults& defaults);
+    ~CoreStack();
 
     ServiceHealth& serviceHealth() { return serviceHealth_; }
     SystemEventTrail& systemEvents() { return systemEvents_; }
+    const TermPresetStore& termPresetStore() const { return termPresetStore_; }
+    ModelStack& models() { return *models_; }
+
+    // What the download manager is created with.
+    static std::vector<DownloadResource> downloadResources();
+    DownloadDriverTable downloadDrivers();
 
 private:
-    ServiceHealth serviceHealth_;
     LinuxSystemEvents systemEventSource_; // before the trail, which uses it
     SystemEventTrail systemEvents_;
+    ServiceHealth serviceHealth_;
+    // After the health its checks record in. Kept apart: the engine's headers
+    // and the application's network and settings headers clash.
+    std::unique_ptr<ModelStack> models_;
+    TermPresetStore termPresetStore_;
 };
 
 } // namespace zandurex

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "audio/PulseAudioSystem.h"
 #include "sound/PulseSoundOutput.h"
 
 namespace zandurex {
@@ -9,7 +10,8 @@ namespace zandurex {
 std::unique_ptr<DictationSoundPlayer> makeDictationSoundPlayer(MainQueue& queue) {
   const std::filesystem::path folder =
       std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "resources" / "sounds";
-  return std::make_unique<DictationSoundPlayer>(queue, std::make_shared<PulseSoundOutput>(folder));
+  auto output = std::make_shared<PulseSoundOutput>(folder, std::make_shared<PulseAudioSystem>());
+  return std::make_unique<DictationSoundPlayer>(queue, std::move(output));
 }
 
 }  // namespace zandurex

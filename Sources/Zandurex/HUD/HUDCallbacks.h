@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "hud/HUDControlGroup.h"
+#include "hud/HUDPresetLabel.h"
 #include "settings/values/SubtitleFrame.h"
 #include "settings/values/TranslationTarget.h"
 
@@ -21,6 +23,13 @@ struct HUDCallbacks {
   std::function<TranslationTarget()> currentTarget;
   std::function<void(TranslationTarget)> onTargetSelect;
   std::function<bool(TranslationTarget)> isTargetReady;
+  // The term presets of the preset menu, in menu order, handed to the
+  // continuation (at once or later, on the main thread).
+  std::function<void(std::function<void(std::vector<HUDPresetChoice>)>)> presetChoices;
+  std::function<std::optional<std::string>()> currentPresetID;
+  std::function<bool()> includesGeneralTerms;
+  std::function<void(const std::string&)> onPresetSelect;
+  std::function<void()> onGeneralToggle;
   std::function<void(HUDSessionMode)> onSessionModeSelect;
   std::function<double()> currentPauseThreshold;
   std::function<void(double)> onPauseThresholdChange;

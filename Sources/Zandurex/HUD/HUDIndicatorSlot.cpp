@@ -47,6 +47,11 @@ void HUDIndicatorSlot::stopPulse() {
   update();
 }
 
+void HUDIndicatorSlot::setDotVisible(bool visible) {
+  dotVisible_ = visible;
+  update();
+}
+
 bool HUDIndicatorSlot::pulsing() const { return pulse_->state() == QAbstractAnimation::Running; }
 
 void HUDIndicatorSlot::setReducesMotion(bool reduces) {
@@ -67,6 +72,7 @@ void HUDIndicatorSlot::paintEvent(QPaintEvent*) {
     painter.drawArc(square.adjusted(1, 1, -1, -1), static_cast<int>(-spinAngle_ * 16), 270 * 16);
     return;
   }
+  if (!dotVisible_) return;
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(255, 59, 48));
   painter.setOpacity(dotOpacity_);

@@ -17,6 +17,9 @@ class HUDIndicatorSlot final : public QWidget {
   void startPulse();
   void stopPulse();
   bool pulsing() const;
+  // A flash shows the panel without the dot.
+  void setDotVisible(bool visible);
+  bool dotVisible() const { return dotVisible_; }
   void setReducesMotion(bool reduces);
 
   QSize sizeHint() const override { return {10, 10}; }
@@ -28,6 +31,7 @@ class HUDIndicatorSlot final : public QWidget {
   QVariantAnimation* pulse_;
   QVariantAnimation* spin_;
   bool spinning_ = false;
+  bool dotVisible_ = true;
   bool reducesMotion_ = false;
   double dotOpacity_ = 1;
   double spinAngle_ = 0;

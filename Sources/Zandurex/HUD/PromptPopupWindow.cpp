@@ -12,9 +12,11 @@
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 #include <vector>
 
 #include "bridge/CoreBridge.h"
+#include "desktop/CaretLocator.h"
 #include "kolvi_core.h"
 #include "localization/Localization.h"
 
@@ -41,10 +43,14 @@ std::string shortcutLabel(std::vector<std::string> keys) {
 
 QString text(std::string_view key) { return QString::fromStdString(L(key)); }
 
+constexpr double kBelowCaret = 8;
+
 }  // namespace
 
 PromptPopupWindow::PromptPopupWindow(std::function<bool()> canShow)
-    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint), canShow_(std::move(canShow)) {
+    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint),
+      caretBounds(&zandurex::caretBounds),
+      canShow_(std::move(canShow)) {
   if (!canShow_) canShow_ = [] { return QGuiApplication::primaryScreen() != nullptr; };
 }
 
@@ -113,7 +119,10 @@ void PromptPopupWindow::present(const std::string& initialText, Answer done) {
 }
 
 void PromptPopupWindow::place() {
-  // Without a caret locator the popup is centred on the primary screen.
+  if (const auto caret = caretBounds ? caretBounds() : std::nullopt) {
+    move(int(std::lround(caret->x)), int(std::lround(caret->maxY() + kBelowCaret)));
+    return;
+  }
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect available = screen->availableGeometry();
     move(available.center() - QPoint(width() / 2, height() / 2));

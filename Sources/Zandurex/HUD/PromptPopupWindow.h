@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "hud/HUDRect.h"
+
 class QPlainTextEdit;
 class QToolButton;
 
@@ -19,6 +21,10 @@ class PromptPopupWindow final : public QWidget {
   // canShow says whether a window can be shown here now; by default
   // whether there is a screen.
   explicit PromptPopupWindow(std::function<bool()> canShow = {});
+
+  // Replaceable: the caret of the focused field (desktop coordinates, top
+  // left); the popup opens 8 points under it, else centred.
+  std::function<std::optional<HUDRect>()> caretBounds;
 
   // Shows the editor with the text and answers through done. A popup that
   // already answered, or that cannot be shown, answers nothing at once, so

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "downloads/DownloadResource.h"
+#include "downloads/ProgressCallback.h"
 
 namespace zandurex {
 
@@ -31,16 +32,13 @@ enum class DownloadPurpose { required, preload };
 // calls its completion exactly once, from any thread; the manager hops back to
 // the main thread itself.
 struct DownloadDriver {
-  // A fraction of 0…1, or none while the driver cannot tell; any thread, any
-  // number of times until the download completes.
-  using Progress = std::function<void(std::optional<double>)>;
-
   DownloadQueue queue;
   // Completes with true when the resource is installed and usable.
   std::function<void(std::function<void(bool)> done)> check;
-  // Fetches and installs; completes with null or the error. A stop request on
+  // Fetches and installs, reporting progress from any thread until it
+  // completes; completes with null or the error. A stop request on
   // the token asks it to end early with CancellationError.
-  std::function<void(std::stop_token, Progress, std::function<void(std::exception_ptr)> done)> download;
+  std::function<void(std::stop_token, ProgressCallback, std::function<void(std::exception_ptr)> done)> download;
   // Asks a running download to stop.
   std::function<void(std::function<void()> done)> cancel = [](std::function<void()> done) { done(); };
   // Deletes the installed resource.

@@ -14,7 +14,7 @@ DownloadDriver forwarding(SpeechModelOwner& owner) {
   DownloadDriver driver;
   driver.queue = DownloadQueue::parallel();
   driver.check = [&owner](std::function<void(bool)> done) { owner.isDownloaded(std::move(done)); };
-  driver.download = [&owner](std::stop_token stop, DownloadDriver::Progress progress,
+  driver.download = [&owner](std::stop_token stop, ProgressCallback progress,
                              std::function<void(std::exception_ptr)> done) {
     owner.prepare(stop, ProgressThrottle::wrap(std::move(progress)), std::move(done));
   };
@@ -27,7 +27,7 @@ DownloadDriver unavailable(DownloadQueue queue) {
   DownloadDriver driver;
   driver.queue = std::move(queue);
   driver.check = [](std::function<void(bool)> done) { done(false); };
-  driver.download = [](std::stop_token, DownloadDriver::Progress, std::function<void(std::exception_ptr)> done) {
+  driver.download = [](std::stop_token, ProgressCallback, std::function<void(std::exception_ptr)> done) {
     done(std::make_exception_ptr(DownloadDriverFactory::SystemServiceUnavailable()));
   };
   return driver;

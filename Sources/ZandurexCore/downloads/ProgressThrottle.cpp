@@ -8,8 +8,8 @@
 
 namespace zandurex {
 
-DownloadDriver::Progress ProgressThrottle::wrap(DownloadDriver::Progress target, std::chrono::milliseconds interval,
-                                                std::function<double()> clock) {
+ProgressCallback ProgressThrottle::wrap(ProgressCallback target, std::chrono::milliseconds interval,
+                                        std::function<double()> clock) {
   struct State {
     std::mutex mutex;
     std::optional<double> lastSent;  // time of the last report that passed

@@ -15,9 +15,9 @@ class ProgressThrottle {
  public:
   ProgressThrottle() = delete;
 
-  static DownloadDriver::Progress wrap(DownloadDriver::Progress target,
-                                       std::chrono::milliseconds interval = std::chrono::milliseconds(100),
-                                       std::function<double()> clock = {});
+  static ProgressCallback wrap(ProgressCallback target,
+                               std::chrono::milliseconds interval = std::chrono::milliseconds(100),
+                               std::function<double()> clock = {});
 };
 
 }  // namespace zandurex

@@ -86,12 +86,9 @@ struct FileClose {
 // answer proved.
 class PartialWriter final : public HttpBodySink {
  public:
-  PartialWriter(std::filesystem::path partial, std::int64_t startOffset,
-                std::optional<PartialDownloadRecord> record, const RangeResumableDownloader::Progress& progress)
-      : partial_(std::move(partial)),
-        startOffset_(startOffset),
-        record_(std::move(record)),
-        progress_(progress) {}
+  PartialWriter(std::filesystem::path partial, std::int64_t startOffset, std::optional<PartialDownloadRecord> record,
+                const ProgressCallback& progress)
+      : partial_(std::move(partial)), startOffset_(startOffset), record_(std::move(record)), progress_(progress) {}
 
   bool receiveResponse(const HttpResponse& response) override {
     response_ = response;
@@ -194,7 +191,7 @@ class PartialWriter final : public HttpBodySink {
   std::filesystem::path partial_;
   std::int64_t startOffset_;
   std::optional<PartialDownloadRecord> record_;
-  const RangeResumableDownloader::Progress& progress_;
+  const ProgressCallback& progress_;
   std::unique_ptr<std::FILE, FileClose> file_;
   std::optional<HttpResponse> response_;
   std::optional<std::int64_t> expectedTotal_;
@@ -223,7 +220,7 @@ std::filesystem::path RangeResumableDownloader::partialFile(const std::filesyste
 }
 
 RangeResumableDownloader::Result RangeResumableDownloader::download(const std::string& url, std::stop_token stop,
-                                                                    const Progress& progress) const {
+                                                                    const ProgressCallback& progress) const {
   std::filesystem::create_directories(partialsRoot_);
   const std::filesystem::path partial = partialFile(partialsRoot_, url);
   const std::filesystem::path recordFile = PartialDownloadRecord::beside(partial);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "downloads/DownloadFailureReason.h"
+#include "downloads/ProgressCallback.h"
 #include "network/StreamingHttpClient.h"
 
 namespace zandurex {
@@ -28,7 +29,6 @@ namespace zandurex {
 // must not download the same URL twice at once.
 class RangeResumableDownloader {
  public:
-  using Progress = std::function<void(std::optional<double>)>;
 
   struct Result {
     // The partial file holding the whole body for a 200 or 206 answer;
@@ -56,7 +56,7 @@ class RangeResumableDownloader {
   // Throws the file system's error (std::filesystem::filesystem_error, with
   // ENOSPC for a full disk), HttpTransportError, CancellationError, or
   // Failure. HTTP error statuses are answers, not errors.
-  Result download(const std::string& url, std::stop_token stop, const Progress& progress = {}) const;
+  Result download(const std::string& url, std::stop_token stop, const ProgressCallback& progress = {}) const;
 
   // The partial file of a URL: the SHA-256 of the URL, "-", its last path
   // segment ("file" when there is none) and ".partial".

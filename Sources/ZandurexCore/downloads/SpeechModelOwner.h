@@ -20,7 +20,7 @@ class SpeechModelOwner {
   virtual void isDownloaded(std::function<void(bool)> done) = 0;
   // Installs if needed and opens the model; completes with null, the install
   // or load error, or CancellationError after a stop request.
-  virtual void prepare(std::stop_token stop, DownloadDriver::Progress progress,
+  virtual void prepare(std::stop_token stop, ProgressCallback progress,
                        std::function<void(std::exception_ptr)> done) = 0;
   virtual void cancelPreparation(std::function<void()> done) = 0;
   // Unloads the model and deletes its installed files, so that a removed

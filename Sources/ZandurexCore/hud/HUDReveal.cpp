@@ -15,6 +15,14 @@ bool HUDReveal::markListening() { return presentPending(false); }
 
 bool HUDReveal::presentNow() { return presentPending(true); }
 
+void HUDReveal::renamePending(std::string listeningKey) {
+  if (pending_) pending_->listeningKey = std::move(listeningKey);
+}
+
+void HUDReveal::retarget(Pending pending) {
+  if (pending_) pending_ = std::move(pending);
+}
+
 void HUDReveal::clear() {
   cancelTimer();
   pending_.reset();

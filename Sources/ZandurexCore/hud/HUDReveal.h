@@ -35,6 +35,10 @@ class HUDReveal {
   // A message must not wait for the microphone: presents a pending session
   // at once as preparing. False with nothing pending.
   bool presentNow();
+  // A new listening key for the pending session; its mode stays.
+  void renamePending(std::string listeningKey);
+  // The pending session switched its mode; nothing without one pending.
+  void retarget(Pending pending);
   // show and hide forget any reveal; awaitsSound is cleared too.
   void clear();
 

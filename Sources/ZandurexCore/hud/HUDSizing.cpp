@@ -81,4 +81,39 @@ double HUDSizing::measuredControlWidth(const Controls& controls, bool includingL
          closeExtra - languageShrink;
 }
 
+double HUDSizing::languageControlWidth(double available, double baseWidth, int targets) {
+  return std::min(std::max((available - (baseWidth + 12 + 1) - 48) / (targets + 1), 16.0), 24.0);
+}
+
+double HUDSizing::languageSpacing(double available, double baseWidth, int slots, double slotWidth) {
+  if (slots < 2) return kRowSpacing;
+  const double gaps = slots - 1;
+  const double total = gaps * kRowSpacing + baseWidth + 12 + 1 + slotWidth * slots;
+  return std::max(kRowSpacing - std::max(total + 120 - available, 0.0) / gaps, 0.0);
+}
+
+namespace {
+
+bool factoryLook(const HUDAppearance& look) {
+  return look.showsLevel && look.showsModeButton && look.showsModeName && look.showsTermPreset &&
+         look.showsRecordingDot && look.showsCloseButton && look.scale == 1;
+}
+
+}  // namespace
+
+double HUDSizing::originalStatusReserve(const HUDAppearance& appearance, HUDPanelMode mode, HUDSessionMode session) {
+  if (!factoryLook(appearance)) return 0;
+  if (mode == HUDPanelMode::dictation) return 6;
+  return appearance.showsSecretaryPauseControl && session != HUDSessionMode::translated ? -10 : 0;
+}
+
+double HUDSizing::naturalWidth(double controlsWidth, std::optional<double> statusSlot, const HUDAppearance& appearance,
+                               HUDPanelMode mode, HUDSessionMode session) {
+  if (!statusSlot) return controlsWidth;
+  const double width = controlsWidth + std::max(*statusSlot + originalStatusReserve(appearance, mode, session), 0.0);
+  const bool secretaryFactory =
+      mode == HUDPanelMode::secretary && factoryLook(appearance) && appearance.showsSecretaryPauseControl;
+  return secretaryFactory ? std::max(width, 240.0) : width;
+}
+
 }  // namespace zandurex

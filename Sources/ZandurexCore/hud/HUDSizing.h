@@ -48,6 +48,23 @@ class HUDSizing {
     double languageSpacing = kRowSpacing;
   };
   static double measuredControlWidth(const Controls& controls, bool includingLanguages);
+
+  // Width of each language slot: what the row leaves beside the controls
+  // without languages (baseWidth), shared by the targets and the add
+  // button, between 16 and 24.
+  static double languageControlWidth(double available, double baseWidth, int targets);
+  // Spacing after each language slot (slots counts the add button): 6,
+  // shrunk evenly by what the row would overflow, never below 0.
+  static double languageSpacing(double available, double baseWidth, int slots, double slotWidth);
+
+  // Room the factory look keeps beside the status text: 6 on the dictation
+  // panel, -10 on a secretary panel with its pause control outside a
+  // translated session; 0 once the user changed any switch or the scale.
+  static double originalStatusReserve(const HUDAppearance& appearance, HUDPanelMode mode, HUDSessionMode session);
+  // The panel's width for its controls and, when text shows, its status
+  // slot; a secretary panel in the factory look is at least 240 wide.
+  static double naturalWidth(double controlsWidth, std::optional<double> statusSlot, const HUDAppearance& appearance,
+                             HUDPanelMode mode, HUDSessionMode session);
 };
 
 }  // namespace zandurex

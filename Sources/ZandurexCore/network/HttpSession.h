@@ -13,7 +13,7 @@
 
 namespace zandurex {
 
-struct HttpRequest {
+struct HttpSessionRequest {
   std::string method = "GET";
   std::string url = {};  // https only
   std::vector<std::pair<std::string, std::string>> headers = {};
@@ -22,7 +22,7 @@ struct HttpRequest {
   std::optional<std::chrono::seconds> timeout = std::nullopt;
 };
 
-struct HttpResponse {
+struct HttpSessionResponse {
   int status = 0;
   std::vector<std::pair<std::string, std::string>> headers;  // names lower-cased
   std::string body;
@@ -31,7 +31,7 @@ struct HttpResponse {
 // An answer, or why there is none (not https, no connection, time-out,
 // cancelled, refused certificate…). The reason is for diagnostics only.
 struct HttpResult {
-  std::optional<HttpResponse> response;
+  std::optional<HttpSessionResponse> response;
   std::string failure;
 };
 
@@ -45,7 +45,7 @@ class HttpSession {
   virtual ~HttpSession() = default;
 
   // A stopped token ends the request early with a failure.
-  virtual void send(HttpRequest request, Completion completion, std::stop_token stop = {}) = 0;
+  virtual void send(HttpSessionRequest request, Completion completion, std::stop_token stop = {}) = 0;
 };
 
 // Turns a purpose's rules into a session: a cookie store of its own only when

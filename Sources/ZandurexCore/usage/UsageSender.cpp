@@ -133,7 +133,7 @@ void UsageSender::post(const std::vector<UsageEvent>& events, bool signedIn, std
   }
   if (encoded.empty() || !endpoint || !*transport) return answer(PostAnswer::notSent);
 
-  HttpRequest request{.method = "POST",
+  HttpSessionRequest request{.method = "POST",
                       .url = NetworkPolicy::url(*endpoint),
                       .headers = {{"Content-Type", "application/json"}},
                       .body = std::move(encoded),

@@ -5,7 +5,8 @@
 namespace zandurex {
 
 UsageTransport mainThreadTransport(std::shared_ptr<HttpSession> session, MainQueue& mainQueue) {
-  return [session = std::move(session), &mainQueue](HttpRequest request, std::function<void(HttpResult)> completion) {
+  return [session = std::move(session), &mainQueue](HttpSessionRequest request,
+                                                    std::function<void(HttpResult)> completion) {
     session->send(std::move(request), [&mainQueue, completion = std::move(completion)](HttpResult result) {
       mainQueue.post([completion, result = std::move(result)] { completion(result); });
     });

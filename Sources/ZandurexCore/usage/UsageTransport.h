@@ -10,7 +10,7 @@ namespace zandurex {
 
 // Sends one request of the usage sender; the completion runs once, on the
 // main thread.
-using UsageTransport = std::function<void(HttpRequest, std::function<void(HttpResult)>)>;
+using UsageTransport = std::function<void(HttpSessionRequest, std::function<void(HttpResult)>)>;
 
 // Over a session, with the completion handed to the main queue, which must
 // outlive every request.

@@ -10,8 +10,10 @@ namespace {
 
 // An installer that can only answer whether something is installed.
 PinnedModelInstaller checkingInstaller(const std::filesystem::path& root) {
-  return PinnedModelInstaller(root, [](const std::string&, std::stop_token, const PinnedModelInstaller::Progress&)
-                                        -> RangeResumableDownloader::Result { throw CancellationError(); });
+  return PinnedModelInstaller(
+      root, [](const std::string&, std::stop_token, const ProgressCallback&) -> RangeResumableDownloader::Result {
+        throw CancellationError();
+      });
 }
 
 }  // namespace
@@ -26,9 +28,7 @@ bool ModelCacheReadiness::isInstalled(const PinnedModelManifest& manifest, const
 
 std::optional<std::filesystem::path> ModelCacheReadiness::installedDirectory(const PinnedModelManifest& manifest,
                                                                              const std::filesystem::path& root) {
-  const PinnedModelInstaller installer = checkingInstaller(root);
-  if (!installer.isInstalled(manifest)) return std::nullopt;
-  return installer.finalFolder(manifest);
+  return checkingInstaller(root).installedFolder(manifest);
 }
 
 }  // namespace zandurex

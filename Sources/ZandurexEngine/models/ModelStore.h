@@ -8,7 +8,7 @@
 #include <stop_token>
 
 #include "models/PinnedModelManifest.h"
-#include "shared/ProgressCallback.h"
+#include "downloads/ProgressCallback.h"
 
 namespace zandurex {
 
@@ -30,6 +30,11 @@ class ModelStore {
   // errors, or CancellationError when stopped. Any thread but the main one.
   virtual std::filesystem::path install(const PinnedModelManifest& model, const ProgressCallback& progress,
                                         std::stop_token stop, Lock lock) const = 0;
+
+  // Deletes the snapshot's installed folder, waiting for the download lock so
+  // that no install of another process is cut short; nothing installed is no
+  // error. Throws the manifest's validation failure or a file-system error.
+  virtual void uninstall(const PinnedModelManifest& model) const = 0;
 };
 
 }  // namespace zandurex

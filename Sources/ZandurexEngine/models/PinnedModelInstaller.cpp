@@ -190,8 +190,13 @@ bool PinnedModelInstaller::isInstalled(const PinnedModelManifest& manifest) cons
   return true;
 }
 
+std::optional<fs::path> PinnedModelInstaller::installedFolder(const PinnedModelManifest& manifest) const {
+  if (!isInstalled(manifest)) return std::nullopt;
+  return finalFolder(manifest);
+}
+
 fs::path PinnedModelInstaller::install(const PinnedModelManifest& manifest, std::stop_token stop,
-                                       const Progress& progress) const {
+                                       const ProgressCallback& progress) const {
   manifest.validate();
   if (const auto* reserved = firstReserved(manifest)) throw Failure::reservedPath(reserved->path);
   const fs::path final = finalFolder(manifest);
@@ -230,14 +235,14 @@ fs::path PinnedModelInstaller::install(const PinnedModelManifest& manifest, std:
 }
 
 void PinnedModelInstaller::installFiles(const PinnedModelManifest& manifest, const fs::path& staging,
-                                        std::stop_token stop, const Progress& progress) const {
+                                        std::stop_token stop, const ProgressCallback& progress) const {
   const auto total = manifest.totalBytes();
   if (!total) throw Failure::invalidTotalSize();
   std::int64_t completed = 0;
   for (const auto& file : manifest.files) {
     checkCancellation(stop);
     const std::string url = manifest.downloadURL(file);
-    const Progress fileProgress = [&](std::optional<double> fraction) {
+    const ProgressCallback fileProgress = [&](std::optional<double> fraction) {
       if (!fraction || !progress) return;
       const double overall = (*fraction * static_cast<double>(file.bytes) + static_cast<double>(completed)) /
                              static_cast<double>(*total);

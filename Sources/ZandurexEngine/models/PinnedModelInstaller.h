@@ -9,6 +9,7 @@
 #include <string>
 
 #include "downloads/DownloadFailureReason.h"
+#include "downloads/ProgressCallback.h"
 #include "downloads/RangeResumableDownloader.h"
 #include "models/PinnedModelManifest.h"
 
@@ -28,10 +29,9 @@ namespace zandurex {
 // isInstalled() reads one small file and one attribute per file.
 class PinnedModelInstaller {
  public:
-  using Progress = std::function<void(std::optional<double>)>;
   // Downloads one file; the returned file belongs to the installer.
   using Fetch = std::function<RangeResumableDownloader::Result(const std::string& url, std::stop_token stop,
-                                                               const Progress& progress)>;
+                                                               const ProgressCallback& progress)>;
   // Puts `pending` in place of `final`, keeping the old folder under
   // `backupName` in the same parent while it works.
   using Replace = std::function<void(const std::filesystem::path& final, const std::filesystem::path& pending,
@@ -92,13 +92,15 @@ class PinnedModelInstaller {
   // Never throws: an invalid manifest, a missing or foreign receipt, or any
   // file of another size (a symbolic link counts by its own size) is false.
   bool isInstalled(const PinnedModelManifest& manifest) const;
+  // The final folder when isInstalled, else none.
+  std::optional<std::filesystem::path> installedFolder(const PinnedModelManifest& manifest) const;
 
   // Returns the final folder. Throws PinnedModelManifest::Failure, Failure,
   // CancellationError, fetch's errors or file-system errors, unchanged; on
   // every failure the staging and pending folders are gone and the final
   // folder keeps what it held.
   std::filesystem::path install(const PinnedModelManifest& manifest, std::stop_token stop,
-                                const Progress& progress = {}) const;
+                                const ProgressCallback& progress = {}) const;
 
   // Deletes the manifest's installed folder: first renamed aside, so it
   // stops counting as installed at once, then removed. Throws the
@@ -117,7 +119,7 @@ class PinnedModelInstaller {
 
  private:
   void installFiles(const PinnedModelManifest& manifest, const std::filesystem::path& staging, std::stop_token stop,
-                    const Progress& progress) const;
+                    const ProgressCallback& progress) const;
   void replaceExisting(const std::filesystem::path& final, const std::filesystem::path& pending,
                        const std::filesystem::path& backup, const std::string& backupName) const;
 

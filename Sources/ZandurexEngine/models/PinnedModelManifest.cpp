@@ -3,6 +3,7 @@
 #include <limits>
 #include <set>
 
+#include "models/ManifestFields.h"
 #include "models/ModelNameRules.h"
 
 namespace zandurex {
@@ -42,35 +43,10 @@ std::string encodedPath(std::string_view path) {
   }
 }
 
-const nlohmann::json& member(const nlohmann::json& object, const char* key) {
-  const auto found = object.find(key);
-  if (found == object.end()) throw std::invalid_argument(std::string("нет ключа ") + key);
-  return *found;
-}
-
-std::string text(const nlohmann::json& object, const char* key) {
-  const auto& value = member(object, key);
-  if (!value.is_string()) throw std::invalid_argument(std::string("не строка: ") + key);
-  return value.get<std::string>();
-}
-
-std::string url(const nlohmann::json& object, const char* key) {
-  std::string value = text(object, key);
-  if (!ModelNameRules::isAbsoluteURL(value)) throw std::invalid_argument(std::string("не адрес: ") + key);
-  return value;
-}
-
 std::optional<nlohmann::json> optionalMember(const nlohmann::json& object, const char* key) {
   const auto found = object.find(key);
   if (found == object.end() || found->is_null()) return std::nullopt;
   return *found;
-}
-
-PinnedModelFile fileFromJSON(const nlohmann::json& object) {
-  if (!object.is_object()) throw std::invalid_argument("файл не объект");
-  const auto& bytes = member(object, "bytes");
-  if (!bytes.is_number_integer()) throw std::invalid_argument("bytes не целое");
-  return {text(object, "path"), bytes.get<std::int64_t>(), text(object, "sha256")};
 }
 
 }  // namespace
@@ -126,21 +102,11 @@ std::optional<std::int64_t> PinnedModelManifest::totalBytes() const {
 }
 
 PinnedModelManifest PinnedModelManifestJSON::fromJSON(const nlohmann::json& object) {
-  if (!object.is_object()) throw std::invalid_argument("манифест не объект");
   PinnedModelManifest manifest;
-  manifest.id = text(object, "id");
-  manifest.repository = text(object, "repository");
-  manifest.revision = text(object, "revision");
-  manifest.cacheFolder = text(object, "cacheFolder");
-  manifest.modelDirectory = text(object, "modelDirectory");
-  manifest.license = text(object, "license");
-  manifest.originalURL = url(object, "originalURL");
-  manifest.convertedURL = url(object, "convertedURL");
-  const auto& files = member(object, "files");
-  if (!files.is_array()) throw std::invalid_argument("files не массив");
-  for (const auto& file : files) manifest.files.push_back(fileFromJSON(file));
-  if (optionalMember(object, "downloadBase")) manifest.downloadBase = url(object, "downloadBase");
-  if (optionalMember(object, "modification")) manifest.modification = text(object, "modification");
+  ManifestFields::readShared(object, manifest);
+  manifest.files = ManifestFields::files<PinnedModelFile>(object);
+  if (optionalMember(object, "downloadBase")) manifest.downloadBase = ManifestFields::url(object, "downloadBase");
+  if (optionalMember(object, "modification")) manifest.modification = ManifestFields::text(object, "modification");
   if (const auto modifications = optionalMember(object, "modifications")) {
     if (!modifications->is_object()) throw std::invalid_argument("modifications не объект");
     std::map<std::string, std::string> byLanguage;

@@ -6,8 +6,7 @@ PinnedModelStore::PinnedModelStore(const PinnedModelInstaller& installer, const 
     : installer_(installer), downloadLock_(downloadLock) {}
 
 std::optional<std::filesystem::path> PinnedModelStore::installedFolder(const PinnedModelManifest& model) const {
-  if (!installer_.isInstalled(model)) return std::nullopt;
-  return installer_.finalFolder(model);
+  return installer_.installedFolder(model);
 }
 
 std::filesystem::path PinnedModelStore::install(const PinnedModelManifest& model, const ProgressCallback& progress,
@@ -17,6 +16,10 @@ std::filesystem::path PinnedModelStore::install(const PinnedModelManifest& model
   const auto installed = [&] { return installer_.install(model, stop, progress); };
   if (lock == Lock::none) return installed();
   return downloadLock_.whileLocked(stop, installed);
+}
+
+void PinnedModelStore::uninstall(const PinnedModelManifest& model) const {
+  downloadLock_.whileLocked(std::stop_token(), [&] { installer_.uninstall(model); });
 }
 
 }  // namespace zandurex

@@ -21,6 +21,7 @@ class PinnedModelStore : public ModelStore {
   std::optional<std::filesystem::path> installedFolder(const PinnedModelManifest& model) const override;
   std::filesystem::path install(const PinnedModelManifest& model, const ProgressCallback& progress,
                                 std::stop_token stop, Lock lock) const override;
+  void uninstall(const PinnedModelManifest& model) const override;
 
  private:
   const PinnedModelInstaller& installer_;

@@ -1,7 +1,7 @@
 #pragma once
 // The revision of the transducer whose model set the shared recogniser holds,
 // readable from any thread without entering the recogniser. None before the
-// first load.
+// first load and after an unload.
 #include <optional>
 #include <string>
 
@@ -16,6 +16,10 @@ class LoadedRevision {
   }
   void set(std::string revision) {
     value_.withLock([&](std::optional<std::string>& value) { value = std::move(revision); });
+  }
+  // The model set was unloaded.
+  void clear() {
+    value_.withLock([](std::optional<std::string>& value) { value.reset(); });
   }
 
  private:

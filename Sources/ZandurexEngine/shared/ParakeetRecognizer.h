@@ -11,7 +11,7 @@
 #include "models/PinnedModelManifest.h"
 #include "onnx/SherpaRecognizer.h"
 #include "recognition/SpeechRecognizing.h"
-#include "shared/ProgressCallback.h"
+#include "downloads/ProgressCallback.h"
 
 namespace zandurex {
 

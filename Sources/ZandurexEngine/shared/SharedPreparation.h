@@ -17,7 +17,7 @@
 #include <stop_token>
 #include <utility>
 
-#include "shared/ProgressCallback.h"
+#include "downloads/ProgressCallback.h"
 
 namespace zandurex {
 

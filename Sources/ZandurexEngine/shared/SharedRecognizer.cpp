@@ -3,6 +3,8 @@
 #include <chrono>
 
 #include "concurrency/CancellationError.h"
+#include "live/TransducerWindowRecognizer.h"
+#include "window/SlidingWindowTranscription.h"
 #include "models/ModelStore.h"
 #include "models/PinnedSnapshots.h"
 #include "onnx/SherpaModelFiles.h"
@@ -40,7 +42,8 @@ SharedRecognizer::Dependencies SharedRecognizer::standardDependencies(
           [&store](const PinnedModelManifest& model) { return store.installedFolder(model).has_value(); },
           guard,
           std::move(onnxDirectory),
-          check};
+          check,
+          [&store](const PinnedModelManifest& model) { store.uninstall(model); }};
 }
 
 SharedRecognizer::SharedRecognizer(Dependencies dependencies)
@@ -108,6 +111,12 @@ void SharedRecognizer::prepare(const ProgressCallback& progress) {
 
 void SharedRecognizer::cancelPreparation() { preparation_.cancel(); }
 
+void SharedRecognizer::removeModel() {
+  preparation_.reset();
+  loadedRevision_.clear();
+  dependencies_.uninstall(dependencies_.knownManifest());
+}
+
 SherpaRecognizer SharedRecognizer::preparedTransducer() const {
   std::optional<TransducerModelSet> loaded = preparation_.current();
   if (!loaded) throw SharedRecognizerError::notPrepared();
@@ -146,6 +155,36 @@ RecognizedAudio SharedRecognizer::transcribeFile(const std::filesystem::path& fi
   preparedTransducer();  // not prepared: refused before the file is read
   const std::vector<float> samples = AudioFileReader::readSamples(file);
   return transcribeSamples(samples, RecognitionPurpose::final);
+}
+
+std::unique_ptr<DictationWindowSession> SharedRecognizer::makeDictationWindowSession(
+    DictationWindowSession::ProgressSink onProgress) {
+  if (currentEngine() == DictationEngine::onnx) return nullptr;
+  const std::optional<TransducerModelSet> loaded = preparation_.current();
+  if (!loaded) return nullptr;
+  const SlidingWindowSettings settings = SlidingWindowSettings::dictation();
+  auto engine = std::make_shared<TransducerWindowRecognizer>(
+      settings, [this, transducer = loaded->recognizer](std::span<const float> samples) {
+        return recognize(transducer, samples);
+      });
+  auto session = std::make_unique<DictationWindowSession>(std::move(engine), settings, true, 3.0,
+                                                          &Clocks::monotonicSeconds, std::move(onProgress));
+  session->start();
+  return session;
+}
+
+RecurrentDraftResult SharedRecognizer::recognizeLivePhraseDraft(std::span<const float> samples,
+                                                               const std::optional<std::string>& language) {
+  const std::optional<TransducerModelSet> loaded = preparation_.current();
+  if (!loaded) throw SharedRecognizerError::notPrepared();
+  SlidingWindowSettings settings = SlidingWindowSettings::liveSubtitles();
+  settings.languageHint = language;
+  // Released on every path when it goes out of scope.
+  auto engine = std::make_shared<TransducerWindowRecognizer>(
+      settings, [this, transducer = loaded->recognizer](std::span<const float> window) {
+        return recognize(transducer, window);
+      });
+  return RecurrentDraftResult::of(SlidingWindowTranscription::run(engine, samples));
 }
 
 std::optional<RecognizedAudio> SharedRecognizer::recognizeDraftIfCoreML(std::span<const float> samples) {

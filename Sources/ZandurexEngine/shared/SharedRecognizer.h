@@ -13,6 +13,7 @@
 // operations that start after it.
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -24,14 +25,16 @@
 #include "concurrency/KolviMutex.h"
 #include "models/PinnedModelManifest.h"
 #include "models/TransducerModelSet.h"
+#include "live/LivePhraseDraftRecognizing.h"
 #include "recognition/RecognizedAudio.h"
-#include "shared/DictationEngine.h"
+#include "settings/values/DictationEngine.h"
 #include "shared/LoadedRevision.h"
 #include "shared/RecognitionCompute.h"
 #include "shared/RecognitionPurpose.h"
 #include "shared/SharedPreparation.h"
-#include "shared/Term.h"
 #include "shared/VocabularyDecision.h"
+#include "speech/Term.h"
+#include "window/DictationWindowSession.h"
 
 namespace zandurex {
 
@@ -53,6 +56,7 @@ class SharedRecognizer {
     ServiceCallGuard& guard;
     std::filesystem::path onnxDirectory;  // the ONNX model folder
     const ModelLoadCheck& onnxCheck;      // test load of that folder, which no installer checked
+    std::function<void(const PinnedModelManifest&)> uninstall;  // deletes an installed snapshot
   };
 
   // The composition root's collaborators: the transducer is installed through
@@ -87,6 +91,10 @@ class SharedRecognizer {
   // Throws the load's errors; a cancelled load throws CancellationError.
   void prepare(const ProgressCallback& progress = {});
   void cancelPreparation();
+  // Unloads the transducer and deletes the installed snapshot of the known
+  // manifest, so that a removed model really frees its space; the next
+  // prepare installs it again. Throws the store's errors.
+  void removeModel();
 
   // 16 kHz mono samples. Throws SharedRecognizerError::notPrepared when the
   // transducer is needed and not loaded, and the engines' errors.
@@ -95,6 +103,19 @@ class SharedRecognizer {
   RecognizedAudio transcribeFile(const std::filesystem::path& file);
   // The live draft's recognition: none while the ONNX engine is selected.
   std::optional<RecognizedAudio> recognizeDraftIfCoreML(std::span<const float> samples);
+
+  // A started window session for one dictation over the prepared transducer,
+  // decoding through this recogniser; none while the ONNX engine is selected
+  // or nothing is prepared. Throws the window recogniser's start errors.
+  std::unique_ptr<DictationWindowSession> makeDictationWindowSession(
+      DictationWindowSession::ProgressSink onProgress = {});
+
+  // A live phrase recognised again from its start through a window
+  // recogniser of its own (live-subtitle geometry), so no draft shares
+  // decoding state with another. Throws SharedRecognizerError::notPrepared
+  // when the transducer is not loaded, and the decode's errors.
+  RecurrentDraftResult recognizeLivePhraseDraft(std::span<const float> samples,
+                                                const std::optional<std::string>& language);
 
   // The vocabulary boost is unavailable here: final recognitions record the
   // number of terms with nothing prepared and no vocabulary model ready.

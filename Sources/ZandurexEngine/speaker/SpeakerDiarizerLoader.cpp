@@ -53,6 +53,12 @@ std::filesystem::path SpeakerDiarizerLoader::prepare(const ProgressCallback& pro
   return installation_.prepare(progress);
 }
 
+void SpeakerDiarizerLoader::removeModel() {
+  installation_.reset();
+  store_.uninstall(segmentationManifest_());
+  store_.uninstall(embeddingManifest_());
+}
+
 std::unique_ptr<SpeakerDiarizer> SpeakerDiarizerLoader::makeDiarizer() const {
   const std::optional<std::filesystem::path> segmentation = installedFile(segmentationManifest_);
   const std::optional<std::filesystem::path> embedding = installedFile(embeddingManifest_);

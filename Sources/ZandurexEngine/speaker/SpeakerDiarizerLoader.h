@@ -36,6 +36,10 @@ class SpeakerDiarizerLoader {
   // Cancels and forgets the installation job.
   void cancelPreparation() { installation_.reset(); }
 
+  // Forgets the installation and deletes both installed models. Throws a
+  // manifest's validation failure or the store's errors.
+  void removeModel();
+
   // A new diariser over the installed models; never installs. Throws
   // SpeakerModelError: modelNotInstalled, or modelNotOpened when sherpa-onnx
   // opens no diarisation on the files.

@@ -7,9 +7,10 @@
 namespace zandurex {
 
 SharedVadLoader::SharedVadLoader(PinnedModelManifest manifest, Install install, Load load,
-                                 std::function<bool(const PinnedModelManifest&)> isInstalled)
+                                 std::function<bool(const PinnedModelManifest&)> isInstalled, Uninstall uninstall)
     : manifest_(std::move(manifest)),
       isInstalled_(std::move(isInstalled)),
+      uninstall_(std::move(uninstall)),
       preparation_([this, install = std::move(install), load = std::move(load)](const ProgressCallback& progress,
                                                                                 std::stop_token stop) {
         const std::filesystem::path folder = install(manifest_, progress, stop);
@@ -30,7 +31,8 @@ std::unique_ptr<SharedVadLoader> SharedVadLoader::standard(const ModelStore& sto
         if (!detector) throw ModelNotOpened(file);
         return detector;
       },
-      [&store](const PinnedModelManifest& model) { return store.installedFolder(model).has_value(); });
+      [&store](const PinnedModelManifest& model) { return store.installedFolder(model).has_value(); },
+      [&store](const PinnedModelManifest& model) { store.uninstall(model); });
 }
 
 bool SharedVadLoader::isDownloaded() const {
@@ -40,6 +42,11 @@ bool SharedVadLoader::isDownloaded() const {
   } catch (...) {
     return false;
   }
+}
+
+void SharedVadLoader::removeModel() {
+  preparation_.reset();
+  uninstall_(manifest_);
 }
 
 SharedVadLoader::Detector SharedVadLoader::loaded(const ProgressCallback& progress) {

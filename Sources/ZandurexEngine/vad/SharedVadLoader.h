@@ -25,6 +25,7 @@ class SharedVadLoader {
   using Install =
       std::function<std::filesystem::path(const PinnedModelManifest&, const ProgressCallback&, std::stop_token)>;
   using Load = std::function<Detector(const std::filesystem::path&)>;
+  using Uninstall = std::function<void(const PinnedModelManifest&)>;
 
   // The installed model file could not be opened as a detector.
   struct ModelNotOpened : std::runtime_error {
@@ -33,7 +34,7 @@ class SharedVadLoader {
   };
 
   SharedVadLoader(PinnedModelManifest manifest, Install install, Load load,
-                  std::function<bool(const PinnedModelManifest&)> isInstalled);
+                  std::function<bool(const PinnedModelManifest&)> isInstalled, Uninstall uninstall);
 
   // Installs the manifest through the store, straight to the installer
   // without the cross-process lock, and opens its first file (the Silero
@@ -52,9 +53,14 @@ class SharedVadLoader {
   // Cancels a running preparation; a loaded detector stays.
   void cancelPreparation() { preparation_.cancel(); }
 
+  // Drops the shared detector (sessions holding it keep theirs) and deletes
+  // the installed model. Throws the store's errors.
+  void removeModel();
+
  private:
   const PinnedModelManifest manifest_;
   const std::function<bool(const PinnedModelManifest&)> isInstalled_;
+  const Uninstall uninstall_;
   SharedPreparation<Detector> preparation_;
 };
 

@@ -95,8 +95,6 @@ bool guarded_typo(const Analysis& a) {
 
 namespace {
 
-enum class Verdict { None, Ask, Replace };
-
 bool head_rule(const Analysis& a, const WordOption& o) {
   if (a.language != Language::En || o.language == Language::En) return false;
   const bool whole_of_layout = std::any_of(a.options.begin(), a.options.end(), [&](const WordOption& other) {
@@ -113,52 +111,32 @@ bool head_rule(const Analysis& a, const WordOption& o) {
   return !short_rule::is_slip_of(short_punct::signed_openers(), o.typed, a.bare_positions, a.positions_by_char);
 }
 
-Verdict verdict_of(const Analysis& a, const WordOption& o, Answer ans) {
-  const bool notknown = ans != Answer::Yes;
-  const Answer vt = o.typed_check ? lookup(a.known, a.language, *o.typed_check) : Answer::Unasked;
-  const auto short_verdict = short_rule::verdict({o.typed, a.language, o.language, vt, o.frequent});
-  if (short_verdict == short_rule::Verdict::Keep) return Verdict::None;
-  if (short_verdict == short_rule::Verdict::Convert) return Verdict::Replace;
-  const bool pair = a.language != Language::En && o.language != Language::En && a.language != o.language;
-  if (!pair) {
-    if (vt == Answer::Yes) return Verdict::None;
-    if (o.length < 5) {
-      if (!o.typed_implausible) return o.advantage >= 10 && ans == Answer::Yes && o.own_letters ? Verdict::Replace : Verdict::None;
-      return o.advantage >= 10 && !notknown ? Verdict::Replace : Verdict::None;
-    }
-    const float hi = o.length <= 6 ? 25 : 15, lo = o.length <= 6 ? -5 : -15;
-    if (ans == Answer::Yes) {
-      if (o.advantage >= (o.length <= 6 ? 10 : 0) || o.typed_implausible) return Verdict::Replace;
-      return o.advantage >= lo ? Verdict::Ask : Verdict::None;
-    }
-    if (!o.typed_implausible) return Verdict::None;
-    if (o.advantage >= 90) return Verdict::Replace;
-    if (o.advantage < hi) return Verdict::None;
-    return o.term ? Verdict::Replace : Verdict::Ask;
-  }
-  if (vt == Answer::Yes || notknown) return Verdict::None;
-  if (vt == Answer::No) {
-    const auto typed_entry = freq::lookup(a.language, o.typed);
-    const auto reading_entry = freq::lookup(o.language, o.check);
-    if ((!typed_entry && reading_entry && !reading_entry->capitalised) || o.typed_implausible || o.advantage >= 5) {
-      return Verdict::Replace;
-    }
-  } else if (o.advantage >= 5 || o.typed_implausible) {
-    return Verdict::Replace;
-  }
-  if (o.advantage < 0) return Verdict::None;
-  return o.has_english && o.english_cost <= o.reading_cost ? Verdict::None : Verdict::Ask;
-}
-
 bool allowed(const Analysis& a, const CheckPair& pair) {
   return (pair.second.size() > 2 && lookup(a.known, pair.first, pair.second) == Answer::Yes) ||
          short_words::is_term(pair.first, pair.second);
 }
 
-Json decide_analysis(const Analysis& a, const WordRequest& request, bool head) {
-  if (std::any_of(a.check.begin(), a.check.end(), [&](const CheckPair& p) { return allowed(a, p); })) {
-    return Json{{"action", "keep"}};
+// A dictionary reading keeps the word, unless the typed word is unknown on a
+// non-English layout and a partner Cyrillic reading is a word: then the
+// neighbours, when there are any to ask, may let the decision go on.
+bool dictionary_keeps(const Analysis& a, const NeighbourCheck* neighbours) {
+  const auto first = std::find_if(a.check.begin(), a.check.end(), [&](const CheckPair& p) { return allowed(a, p); });
+  if (first == a.check.end()) return false;
+  if (neighbours == nullptr || !a.bare_check) return true;
+  const auto& spell = *a.bare_check;
+  if (std::any_of(first, a.check.end(), [&](const CheckPair& p) { return p.second == spell && allowed(a, p); })) {
+    return true;
   }
+  if (lookup(a.known, a.language, spell) != Answer::No || a.language == Language::En) return true;
+  const bool partner_word = std::any_of(a.options.begin(), a.options.end(), [&](const WordOption& o) {
+    return o.typed == a.bare && o.language != Language::En && o.language != a.language &&
+           cand_answer(a, o) == Answer::Yes;
+  });
+  return !partner_word || !(*neighbours)();
+}
+
+Json decide_analysis(const Analysis& a, const WordRequest& request, bool head, const NeighbourCheck* neighbours) {
+  if (dictionary_keeps(a, neighbours)) return Json{{"action", "keep"}};
   if (head) {
     const WordOption* chosen = nullptr;
     for (const auto& o : a.options) {
@@ -227,9 +205,7 @@ Json decide_analysis(const Analysis& a, const WordRequest& request, bool head) {
   return Json{{"action", "keep"}};
 }
 
-}  // namespace
-
-Json decide(const Json& value) {
+Json decide_word(const Json& value, const NeighbourCheck* neighbours) {
   const auto request = WordRequest::read(value);
   if (auto answer = file_name::decide(request)) return *answer;
   const auto token = symbols::token(request);
@@ -238,7 +214,7 @@ Json decide(const Json& value) {
   if (!analysis) throw RequestRefused{};
   // Read from the request object itself; anything but true counts as false.
   const bool head = value.is_object() && value.value("sentenceHead", Json(false)) == Json(true);
-  Json answer = analysis->stopped() ? Json{{"action", "keep"}} : decide_analysis(*analysis, request, head);
+  Json answer = analysis->stopped() ? Json{{"action", "keep"}} : decide_analysis(*analysis, request, head, neighbours);
   if (answer["action"] == "keep") {
     if (!token && !analysis->reason) {
       if (auto context = by_context(*analysis)) return *context;
@@ -247,6 +223,51 @@ Json decide(const Json& value) {
     }
   }
   return answer;
+}
+
+}  // namespace
+
+Verdict verdict_of(const Analysis& a, const WordOption& o, Answer ans) {
+  const bool notknown = ans != Answer::Yes;
+  const Answer vt = o.typed_check ? lookup(a.known, a.language, *o.typed_check) : Answer::Unasked;
+  const auto short_verdict = short_rule::verdict({o.typed, a.language, o.language, vt, o.frequent});
+  if (short_verdict == short_rule::Verdict::Keep) return Verdict::None;
+  if (short_verdict == short_rule::Verdict::Convert) return Verdict::Replace;
+  const bool pair = a.language != Language::En && o.language != Language::En && a.language != o.language;
+  if (!pair) {
+    if (vt == Answer::Yes) return Verdict::None;
+    if (o.length < 5) {
+      if (!o.typed_implausible) return o.advantage >= 10 && ans == Answer::Yes && o.own_letters ? Verdict::Replace : Verdict::None;
+      return o.advantage >= 10 && !notknown ? Verdict::Replace : Verdict::None;
+    }
+    const float hi = o.length <= 6 ? 25 : 15, lo = o.length <= 6 ? -5 : -15;
+    if (ans == Answer::Yes) {
+      if (o.advantage >= (o.length <= 6 ? 10 : 0) || o.typed_implausible) return Verdict::Replace;
+      return o.advantage >= lo ? Verdict::Ask : Verdict::None;
+    }
+    if (!o.typed_implausible) return Verdict::None;
+    if (o.advantage >= 90) return Verdict::Replace;
+    if (o.advantage < hi) return Verdict::None;
+    return o.term ? Verdict::Replace : Verdict::Ask;
+  }
+  if (vt == Answer::Yes || notknown) return Verdict::None;
+  if (vt == Answer::No) {
+    const auto typed_entry = freq::lookup(a.language, o.typed);
+    const auto reading_entry = freq::lookup(o.language, o.check);
+    if ((!typed_entry && reading_entry && !reading_entry->capitalised) || o.typed_implausible || o.advantage >= 5) {
+      return Verdict::Replace;
+    }
+  } else if (o.advantage >= 5 || o.typed_implausible) {
+    return Verdict::Replace;
+  }
+  if (o.advantage < 0) return Verdict::None;
+  return o.has_english && o.english_cost <= o.reading_cost ? Verdict::None : Verdict::Ask;
+}
+
+Json decide(const Json& value) { return decide_word(value, nullptr); }
+
+Json decide_with_neighbours(const Json& value, const NeighbourCheck& supported) {
+  return decide_word(value, &supported);
 }
 
 }  // namespace kolvi::layout_fix::word

@@ -1,6 +1,7 @@
 #pragma once
 // The second phase of a word: keep it, replace it by a reading in another
 // layout, switch the layout, or ask the judge.
+#include <functional>
 #include <optional>
 
 #include "json/Json.h"
@@ -10,6 +11,19 @@
 namespace kolvi::layout_fix::word {
 
 Json decide(const Json& request);
+
+// Whether at least two neighbouring words of the sentence, and none against,
+// speak for the partner Cyrillic language of the word.
+using NeighbourCheck = std::function<bool()>;
+// The decision of a word inside a sentence: a reading that the partner
+// Cyrillic language's dictionary knows is taken over the typed word only when
+// the neighbours support it.
+Json decide_with_neighbours(const Json& request, const NeighbourCheck& supported);
+
+enum class Verdict { None, Ask, Replace };
+// What one reading of the word deserves, given the spell checker's answer for
+// it: the score and length thresholds of the word decision.
+Verdict verdict_of(const Analysis& a, const WordOption& o, Answer ans);
 
 // The word looks like a one-key typo of a short word rather than a layout error.
 bool guarded_typo(const Analysis& a);

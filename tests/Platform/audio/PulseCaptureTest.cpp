@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "Platform/audio/PulseTestSupport.h"
+#include "support/TemporaryFolder.h"
 #include "ZandurexCore/audio/JournalCapture.h"
 #include "audio/AudioSourceFailure.h"
 #include "audio/AudioSourceLister.h"
@@ -94,8 +95,8 @@ TEST_F(PulseCaptureTest, MonitorYieldsThePlayedSpeechAt16kMono) {
 TEST_F(PulseCaptureTest, StereoAt48kIsConvertedTo16kMono) {
   test::LoadedModule sink({"module-null-sink", "sink_name=hifi", "rate=48000", "channels=2"});
   ASSERT_TRUE(sink.loaded());
-  test::ScratchFolder folder;
-  const auto tone = folder.tone("tone", 1000, 1.0, 48000, 2);
+  test::TemporaryFolder folder;
+  const auto tone = test::writeTone(folder.path(), "tone", 1000, 1.0, 48000, 2);
   const auto capture = open("hifi.monitor");
   EXPECT_EQ(capture->format(), (OwnedPCMFormat{PcmSampleFormat::float32, true, 2, 48000}));
   ASSERT_EQ(capture->startSamples(collector.samples()), CaptureStart::started);

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "Platform/audio/PulseTestSupport.h"
+#include "support/TemporaryFolder.h"
 #include "audio/PulseAudioSystem.h"
 #include "audio/PulseOutputVolume.h"
 #include "audio/SavedOutputVolumeFile.h"
@@ -33,7 +34,7 @@ class PulseOutputVolumeTest : public testing::Test {
   PulseAudioSystem system;
   PulseOutputVolume output{system};
   std::optional<OutputVolumeTarget> target;
-  test::ScratchFolder folder;
+  test::TemporaryFolder folder;
   SavedOutputVolumeFile saved{folder.path() / "saved.json"};
   ManualMainQueue queue;
 };

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "Platform/audio/PulseTestSupport.h"
+#include "support/TemporaryFolder.h"
 #include "audio/AudioActivityMonitor.h"
 #include "audio/AudioSourceLister.h"
 #include "audio/DictationMicrophoneCache.h"
@@ -33,7 +34,7 @@ class PulseSourcesTest : public testing::Test {
                                            double hertz) {
     return std::make_unique<test::ChildCommand>(std::vector<std::string>{
         "paplay", "--latency-msec=30", "--device=testsink", "--client-name=" + name,
-        "--property=application.id=" + id, folder.tone(id, hertz, 10).string()});
+        "--property=application.id=" + id, test::writeTone(folder.path(), id, hertz, 10).string()});
   }
 
   std::optional<ListedApplication> listed(const std::string& id) {
@@ -44,7 +45,7 @@ class PulseSourcesTest : public testing::Test {
   }
 
   PulseAudioSystem system;
-  test::ScratchFolder folder;
+  test::TemporaryFolder folder;
 };
 
 TEST_F(PulseSourcesTest, InputDevicesAreSourcesButNotMonitors) {

@@ -41,38 +41,24 @@ class LoadedModule {
   std::string index_;
 };
 
-// A temporary folder for the test's sound files.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    char pattern[] = "/tmp/zandurex-pulse-XXXXXX";
-    path_ = mkdtemp(pattern);
+// A tone file <folder>/<name>.wav: the tone after 100 ms of silence, as a
+// sink that starts running may drop the first milliseconds it is given.
+inline std::filesystem::path writeTone(const std::filesystem::path& folder, const std::string& name, double hertz,
+                                       double seconds, int rate = 16000, int channels = 1) {
+  Sound sound;
+  sound.rate = rate;
+  sound.channels = channels;
+  sound.samples.assign(static_cast<std::size_t>(rate / 10 * channels), 0.0f);
+  const auto frames = static_cast<std::size_t>(seconds * rate);
+  for (std::size_t i = 0; i < frames; ++i) {
+    const auto value =
+        static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * hertz * static_cast<double>(i) / rate));
+    for (int c = 0; c < channels; ++c) sound.samples.push_back(value);
   }
-  ~ScratchFolder() { std::filesystem::remove_all(path_); }
-  const std::filesystem::path& path() const { return path_; }
-
-  // A tone after 100 ms of silence: a sink that starts running may drop the
-  // first milliseconds it is given.
-  std::filesystem::path tone(const std::string& name, double hertz, double seconds, int rate = 16000,
-                             int channels = 1) {
-    Sound sound;
-    sound.rate = rate;
-    sound.channels = channels;
-    sound.samples.assign(static_cast<std::size_t>(rate / 10 * channels), 0.0f);
-    const auto frames = static_cast<std::size_t>(seconds * rate);
-    for (std::size_t i = 0; i < frames; ++i) {
-      const auto value = static_cast<float>(
-          0.5 * std::sin(2 * std::numbers::pi * hertz * static_cast<double>(i) / rate));
-      for (int c = 0; c < channels; ++c) sound.samples.push_back(value);
-    }
-    const auto file = path_ / (name + ".wav");
-    writeSound(file, sound);
-    return file;
-  }
-
- private:
-  std::filesystem::path path_;
-};
+  const auto file = folder / (name + ".wav");
+  writeSound(file, sound);
+  return file;
+}
 
 // Collects 16 kHz samples and the end of a capture from its delivery thread.
 class SampleCollector {

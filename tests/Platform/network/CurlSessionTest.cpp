@@ -72,7 +72,7 @@ private:
     test::TlsServer server_;  // last: stops before the state its handlers use goes
 };
 
-HttpResult fetch(HttpSession& session, HttpRequest request, std::stop_token stop = {}) {
+HttpResult fetch(HttpSession& session, HttpSessionRequest request, std::stop_token stop = {}) {
     auto result = std::make_shared<std::promise<HttpResult>>();
     auto answer = result->get_future();
     session.send(

@@ -28,7 +28,7 @@ public:
     RedirectedSession(std::shared_ptr<HttpSession> session, std::string origin)
         : session_(std::move(session)), origin_(std::move(origin)) {}
 
-    void send(HttpRequest request, Completion completion, std::stop_token stop) override {
+    void send(HttpSessionRequest request, Completion completion, std::stop_token stop) override {
         const auto path = request.url.find('/', request.url.find("://") + 3);
         request.url = origin_ + request.url.substr(path);
         session_->send(std::move(request), std::move(completion), stop);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "audio/PulseAudioSystem.h"
 #include "sound/PulseSoundOutput.h"
 #include "support/DesktopEnvironment.h"
 
@@ -50,7 +51,7 @@ const DurationRow kDurationRows[] = {
 class SoundFiles : public testing::TestWithParam<DurationRow> {};
 
 TEST_P(SoundFiles, LoadWithTheirDuration) {
-  PulseSoundOutput output(kSounds);
+  PulseSoundOutput output(kSounds, std::make_shared<PulseAudioSystem>());
   const auto seconds = output.load(GetParam().name);
   ASSERT_EQ(seconds.has_value(), GetParam().seconds.has_value());
   if (seconds) {
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(PulseSoundOutput, SoundFiles, testing::ValuesIn(kDurati
 
 TEST(PulseSoundOutput, SoundOverlapsItselfOnTheServer) {
   ZANDUREX_REQUIRE_AUDIO();
-  PulseSoundOutput output(kSounds);
+  PulseSoundOutput output(kSounds, std::make_shared<PulseAudioSystem>());
   const int before = serverPlaybacks();
   std::atomic<int> finished{0};
   ASSERT_TRUE(output.play("Submarine", 0.2f, [&] { ++finished; }));
@@ -78,7 +79,7 @@ TEST(PulseSoundOutput, StoppedOutputDoesNotReportAFinish) {
   ZANDUREX_REQUIRE_AUDIO();
   std::atomic<int> finished{0};
   {
-    PulseSoundOutput output(kSounds);
+    PulseSoundOutput output(kSounds, std::make_shared<PulseAudioSystem>());
     ASSERT_TRUE(output.play("Submarine", 0.2f, [&] { ++finished; }));
   }
   EXPECT_EQ(finished.load(), 0);

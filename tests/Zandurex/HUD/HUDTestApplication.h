@@ -1,6 +1,8 @@
 #pragma once
 // The Qt application of the panel tests, on the display tools/test-env
-// started, and a loop runner for waiting on it.
+// started, and a loop runner for waiting on it. The application is never
+// destroyed: its exit routines would run while other threads of the panel's
+// services may still be finishing.
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <chrono>
@@ -13,8 +15,8 @@ inline QApplication& hudApplication() {
   static int argc = 1;
   static char name[] = "hud-test";
   static char* argv[] = {name, nullptr};
-  static QApplication application(argc, argv);
-  return application;
+  static QApplication* const application = new QApplication(argc, argv);
+  return *application;
 }
 
 // Processes events until the condition holds or the time is up; answers the

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 
+#include "ChildProcess.h"
 #include "HUD/PromptPopupWindow.h"
+#include "X11Session.h"
+#include "desktop/CaretLocator.h"
 #include "HUDTestApplication.h"
 #include "localization/Localization.h"
 #include "support/DesktopEnvironment.h"
@@ -139,6 +145,70 @@ TEST_F(PromptPopupAction, PasteButtonFollowsTheClipboardWhenBuilt) {
   test::runEventsFor(100ms);
   EXPECT_FALSE(popup.pasteButton().isEnabled()) << "the button changed while the popup was open";
   popup.cancel();
+}
+
+struct PlacementRow {
+  std::string name;
+  std::optional<HUDRect> caret;
+  // The popup's top-left corner from its size and the primary screen's
+  // available area.
+  std::function<QPoint(QSize popup, QRect screen)> topLeft;
+  // ctest lists the row by its name.
+  friend void PrintTo(const PlacementRow& row, std::ostream* out) { *out << row.name; }
+};
+
+const PlacementRow kPlacementRows[] = {
+    {"EightPointsUnderTheCaret", HUDRect{200, 300, 0, 18}, [](QSize, QRect) { return QPoint(200, 326); }},
+    {"CentredWithoutACaret", std::nullopt,
+     [](QSize popup, QRect screen) { return screen.center() - QPoint(popup.width() / 2, popup.height() / 2); }},
+};
+
+class PromptPopupPlacement : public testing::TestWithParam<PlacementRow> {
+ protected:
+  void SetUp() override {
+    ZANDUREX_REQUIRE_X11();
+    test::hudApplication();
+  }
+};
+
+TEST_P(PromptPopupPlacement, OpensUnderTheCaretOfTheFocusedField) {
+  PromptPopupWindow popup;
+  popup.caretBounds = [caret = GetParam().caret] { return caret; };
+  popup.present("draft", [](std::optional<std::string>) {});
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_EQ(popup.pos(), GetParam().topLeft(popup.size(), screen));
+  popup.cancel();
+}
+
+INSTANTIATE_TEST_SUITE_P(PromptPopupWindow, PromptPopupPlacement, testing::ValuesIn(kPlacementRows),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(CaretLocator, FindsTheCaretOfAFocusedGtkField) {
+  ZANDUREX_REQUIRE_X11();
+  ZANDUREX_REQUIRE_ATSPI();
+  test::hudApplication();
+  test::ChildProcess field(ZANDUREX_SOURCE_DIR "/tests/Zandurex/HUD/gtk_field.py");
+  ASSERT_TRUE(test::runEventsUntil([&] { return field.standardError().find("ready ") != std::string::npos; }, 15s))
+      << field.standardError();
+  test::X11Session session;
+  session.tapKey("a");
+  session.tapKey("b");
+  ASSERT_TRUE(test::runEventsUntil([&] { return field.standardError().find("text:ab") != std::string::npos; }, 5s));
+  std::optional<HUDRect> caret;
+  // The bridge of the field's toolkit may need a moment to answer.
+  ASSERT_TRUE(test::runEventsUntil([&] { return (caret = caretBounds()).has_value(); }, 5s))
+      << "no caret found through the accessibility bus";
+  // The field's window stands at 40, 40 and is 300 × 60 without decorations.
+  EXPECT_GT(caret->x, 40);
+  EXPECT_LT(caret->x, 340);
+  EXPECT_GE(caret->y, 40);
+  EXPECT_LT(caret->maxY(), 110);
+  EXPECT_GT(caret->height, 0);
+  // One letter fewer moves the caret left.
+  session.tapKey("BackSpace");
+  std::optional<HUDRect> shorter;
+  ASSERT_TRUE(test::runEventsUntil([&] { return (shorter = caretBounds()) && shorter->x < caret->x; }, 5s))
+      << "the caret did not move left with the deleted letter";
 }
 
 }  // namespace

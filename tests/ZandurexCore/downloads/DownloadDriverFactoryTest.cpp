@@ -17,8 +17,7 @@ class RecordingOwner final : public SpeechModelOwner {
     ++checks;
     done(true);
   }
-  void prepare(std::stop_token, DownloadDriver::Progress progress,
-               std::function<void(std::exception_ptr)> done) override {
+  void prepare(std::stop_token, ProgressCallback progress, std::function<void(std::exception_ptr)> done) override {
     ++preparations;
     progress(0.5);
     done(nullptr);

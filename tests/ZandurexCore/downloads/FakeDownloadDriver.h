@@ -15,7 +15,7 @@ class FakeDownloadDriver {
  public:
   struct Download {
     std::stop_token stop;
-    DownloadDriver::Progress progress;
+    ProgressCallback progress;
     std::function<void(std::exception_ptr)> done;
   };
 
@@ -25,7 +25,7 @@ class FakeDownloadDriver {
     DownloadDriver driver;
     driver.queue = queue_;
     driver.check = [this](std::function<void(bool)> done) { checks.push_back(std::move(done)); };
-    driver.download = [this](std::stop_token stop, DownloadDriver::Progress progress,
+    driver.download = [this](std::stop_token stop, ProgressCallback progress,
                              std::function<void(std::exception_ptr)> done) {
       downloads.push_back({stop, std::move(progress), std::move(done)});
     };

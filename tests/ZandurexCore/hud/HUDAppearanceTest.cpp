@@ -18,6 +18,8 @@ struct AppearanceRow {
   HUDAppearance expected;
 };
 
+void PrintTo(const AppearanceRow& row, std::ostream* out) { *out << row.name; }
+
 HUDAppearance changed(auto change) {
   HUDAppearance look;
   change(look);
@@ -41,6 +43,12 @@ const AppearanceRow kAppearanceRows[] = {
        look.pitchColor = true;
      })},
     {"UnknownStyleFallsBackToBar", R"({"hudLevelStyle":"sparkles"})", {}},
+    {"DraftAndChips", R"({"hudDraftPresentation":"chips","hudChipBackgroundColor":"#00ff00","hudChipBackgroundOpacity":3})",
+     changed([](HUDAppearance& look) {
+       look.draftPresentation = HUDDraftPresentation::chips;
+       look.chipBackgroundColor = "#00FF00";
+       look.chipBackgroundOpacity = 1;
+     })},
 };
 
 class AppearanceFromSettings : public testing::TestWithParam<AppearanceRow> {};
@@ -50,6 +58,36 @@ TEST_P(AppearanceFromSettings, ReadsTheCoreRecord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HUDAppearance, AppearanceFromSettings, testing::ValuesIn(kAppearanceRows),
+                         [](const auto& info) { return info.param.name; });
+
+// Answers as they could come from the core, read without its help: every HUD
+// value is optional and forgiving.
+const AppearanceRow kForgivingRows[] = {
+    {"NoHUDKeyGivesTheDefaults", R"({"pasteDelayMilliseconds":60})", {}},
+    {"WrongTypeGivesTheDefault", R"({"showsHUDLevel":"yes","hudScale":"big","hudRadarColor":7})", {}},
+    {"NullGivesTheDefault", R"({"hudDraftPresentation":null,"hudChipBackgroundOpacity":null})", {}},
+    {"UnknownNamesGiveTheDefault", R"({"hudLevelStyle":"ring","hudDraftPresentation":"bubbles"})", {}},
+    {"MissingModeNameFollowsTheModeButton", R"({"showsHUDModeButton":false})",
+     changed([](HUDAppearance& look) {
+       look.showsModeButton = false;
+       look.showsModeName = false;
+     })},
+    {"UnreadableModeNameFollowsTheModeButton", R"({"showsHUDModeButton":false,"showsHUDModeName":1})",
+     changed([](HUDAppearance& look) {
+       look.showsModeButton = false;
+       look.showsModeName = false;
+     })},
+    {"StoredModeNameWins", R"({"showsHUDModeButton":false,"showsHUDModeName":true})",
+     changed([](HUDAppearance& look) { look.showsModeButton = false; })},
+};
+
+class AppearanceForgiving : public testing::TestWithParam<AppearanceRow> {};
+
+TEST_P(AppearanceForgiving, FallsBackPerValue) {
+  EXPECT_EQ(HUDAppearance::fromSettings(JSONValue::decode(GetParam().stored)), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(HUDAppearance, AppearanceForgiving, testing::ValuesIn(kForgivingRows),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -96,5 +96,20 @@ TEST(HUDReveal, MessagePresentsAtOnceAsPreparing) {
   EXPECT_EQ(awaiting, std::vector<bool>{true});
 }
 
+TEST(HUDRevealRetarget, PendingSessionComesUpInItsNewMode) {
+  ManualMainQueue queue;
+  std::vector<HUDReveal::Pending> shown;
+  HUDReveal reveal(queue, [&](const HUDReveal::Pending& pending, bool) { shown.push_back(pending); });
+  reveal.retarget({"hud.listeningTranslated", HUDSessionMode::translated});
+  EXPECT_FALSE(reveal.pending()) << "nothing pending, nothing to retarget";
+  reveal.showWhenListening({"hud.listening", HUDSessionMode::plain}, 500ms);
+  reveal.retarget({"hud.listeningTranslated", HUDSessionMode::translated});
+  reveal.renamePending("hud.listeningSecretary");
+  queue.advance(500ms);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].listeningKey, "hud.listeningSecretary");
+  EXPECT_EQ(shown[0].sessionMode, HUDSessionMode::translated);
+}
+
 }  // namespace
 }  // namespace zandurex

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "hud/HUDSizing.h"
 
 namespace zandurex {
@@ -117,6 +119,91 @@ TEST_P(ControlWidth, SumsTheVisibleEntries) {
 
 INSTANTIATE_TEST_SUITE_P(HUDSizing, ControlWidth, testing::ValuesIn(kControlRows),
                          [](const auto& info) { return info.param.name; });
+
+struct LanguageRow {
+  std::string name;
+  double available;
+  double baseWidth;
+  int targets;
+  double slotWidth;
+  double spacing;
+  // ctest lists the row by its name.
+  friend void PrintTo(const LanguageRow& row, std::ostream* out) { *out << row.name; }
+};
+
+const LanguageRow kLanguageRows[] = {
+    // (1408 - 413 - 48) / 5 > 24; five slots of 24 fit with room to spare.
+    {"WideScreenGivesFullSlots", 1408, 400, 4, 24, 6},
+    // Row 4 × 6 + 413 + 5 × 24 = 557, plus 120 spare, overflows 600 by 77.
+    {"OverflowShrinksTheSpacingToZero", 600, 400, 4, 24, 0},
+    // The same row plus 120 spare is 677, within 700.
+    {"JustFittingKeepsTheSpacing", 700, 400, 4, 24, 6},
+    {"NarrowScreenNeverBelowSixteen", 420, 400, 4, 16, 0},
+};
+
+class LanguageSlots : public testing::TestWithParam<LanguageRow> {};
+
+TEST_P(LanguageSlots, ShareTheRoomTheRowLeaves) {
+  const LanguageRow& row = GetParam();
+  const double width = HUDSizing::languageControlWidth(row.available, row.baseWidth, row.targets);
+  EXPECT_DOUBLE_EQ(width, row.slotWidth);
+  EXPECT_DOUBLE_EQ(HUDSizing::languageSpacing(row.available, row.baseWidth, row.targets + 1, width), row.spacing);
+}
+
+INSTANTIATE_TEST_SUITE_P(HUDSizing, LanguageSlots, testing::ValuesIn(kLanguageRows),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(HUDSizing, LanguageSpacingShrinksEvenlyByTheOverflow) {
+  // 2 slots of 24: 6 + 413 + 48 = 467, plus 120 spare, is 5 over 582 for one gap.
+  EXPECT_DOUBLE_EQ(HUDSizing::languageSpacing(582, 400, 2, 24), 1);
+  // 3 slots: 12 + 413 + 72 = 497, plus 120, is 7 over 610 for two gaps.
+  EXPECT_DOUBLE_EQ(HUDSizing::languageSpacing(610, 400, 3, 24), 2.5);
+  EXPECT_DOUBLE_EQ(HUDSizing::languageSpacing(100, 400, 1, 24), 6) << "a single slot has no gap";
+}
+
+struct ReserveRow {
+  std::string name;
+  HUDAppearance appearance;
+  HUDPanelMode mode;
+  HUDSessionMode session;
+  double reserve;
+  // Natural width for 200 points of controls and a 30-point slot.
+  double natural;
+  // ctest lists the row by its name.
+  friend void PrintTo(const ReserveRow& row, std::ostream* out) { *out << row.name; }
+};
+
+HUDAppearance withoutPause() {
+  HUDAppearance look;
+  look.showsSecretaryPauseControl = false;
+  return look;
+}
+
+const ReserveRow kReserveRows[] = {
+    {"DictationFactoryLook", {}, HUDPanelMode::dictation, HUDSessionMode::plain, 6, 236},
+    {"DictationScaled", styled(HUDLevelStyle::bar, 1.25), HUDPanelMode::dictation, HUDSessionMode::plain, 0, 230},
+    {"SecretaryWithPauseIsAtLeast240", {}, HUDPanelMode::secretary, HUDSessionMode::plain, -10, 240},
+    {"SecretaryTranslated", {}, HUDPanelMode::secretary, HUDSessionMode::translated, 0, 240},
+    {"SecretaryWithoutPause", withoutPause(), HUDPanelMode::secretary, HUDSessionMode::plain, 0, 230},
+};
+
+class StatusReserve : public testing::TestWithParam<ReserveRow> {};
+
+TEST_P(StatusReserve, KeepsTheFactoryLooksRoom) {
+  const ReserveRow& row = GetParam();
+  EXPECT_DOUBLE_EQ(HUDSizing::originalStatusReserve(row.appearance, row.mode, row.session), row.reserve);
+  EXPECT_DOUBLE_EQ(HUDSizing::naturalWidth(200, 30, row.appearance, row.mode, row.session), row.natural);
+  EXPECT_DOUBLE_EQ(HUDSizing::naturalWidth(200, std::nullopt, row.appearance, row.mode, row.session), 200)
+      << "without status text only the controls count";
+}
+
+INSTANTIATE_TEST_SUITE_P(HUDSizing, StatusReserve, testing::ValuesIn(kReserveRows),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(HUDSizing, ReserveNeverMakesTheSlotNegative) {
+  EXPECT_DOUBLE_EQ(HUDSizing::naturalWidth(100, 4, {}, HUDPanelMode::secretary, HUDSessionMode::plain), 240);
+  EXPECT_DOUBLE_EQ(HUDSizing::naturalWidth(300, 4, {}, HUDPanelMode::secretary, HUDSessionMode::plain), 300);
+}
 
 }  // namespace
 }  // namespace zandurex

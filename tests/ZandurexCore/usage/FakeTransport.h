@@ -14,12 +14,12 @@ namespace zandurex::test {
 
 class FakeTransport {
  public:
-  std::vector<HttpRequest> requests;
+  std::vector<HttpSessionRequest> requests;
   std::deque<std::optional<int>> statuses;  // nothing: the request fails
   bool holdAnswers = false;
 
   UsageTransport transport() {
-    return [this](HttpRequest request, std::function<void(HttpResult)> completion) {
+    return [this](HttpSessionRequest request, std::function<void(HttpResult)> completion) {
       requests.push_back(std::move(request));
       std::optional<int> status = 200;
       if (!statuses.empty()) {
@@ -27,7 +27,7 @@ class FakeTransport {
         statuses.pop_front();
       }
       HttpResult result;
-      if (status) result.response = HttpResponse{*status, {}, "{}"};
+      if (status) result.response = HttpSessionResponse{*status, {}, "{}"};
       if (holdAnswers) {
         held_.push_back([completion, result] { completion(result); });
       } else {

@@ -78,7 +78,7 @@ struct UsageSenderTest : testing::Test {
     return sent;
   }
 
-  static nlohmann::json body(const HttpRequest& request) { return nlohmann::json::parse(request.body); }
+  static nlohmann::json body(const HttpSessionRequest& request) { return nlohmann::json::parse(request.body); }
 };
 
 TEST_F(UsageSenderTest, AnonymousBatchIsSignedAndGoesWithoutTheAccountSession) {

@@ -4,6 +4,7 @@
 #include <sodium.h>
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,10 +13,14 @@
 #include <vector>
 
 #include "downloads/RangeResumableDownloader.h"
+#include "files/FlockFileLock.h"
+#include "models/ModelDownloadLock.h"
 #include "models/PinnedModelInstaller.h"
 #include "models/PinnedModelManifest.h"
+#include "models/PinnedModelStore.h"
 #include "network/CurlHttpClient.h"
 #include "support/LoopbackHttpsServer.h"
+#include "support/TemporaryFolder.h"
 
 namespace zandurex::test {
 
@@ -69,13 +74,24 @@ class ModelShelf {
 
   PinnedModelInstaller::Fetch fetchInto(const std::filesystem::path& partials) {
     auto downloader = std::make_shared<RangeResumableDownloader>(partials, client);
-    return [downloader](const std::string& url, std::stop_token stop, const PinnedModelInstaller::Progress& progress) {
+    return [downloader](const std::string& url, std::stop_token stop, const ProgressCallback& progress) {
       return downloader->download(url, stop, progress);
     };
   }
 
   LoopbackHttpsServer server;
   CurlHttpClient client{{LoopbackHttpsServer::certificate()}};
+};
+
+// The real pinned-model store over a temporary cache root, installing what
+// the shelf publishes; the download lock polls quickly.
+struct ShelfModelStore {
+  ModelShelf shelf;
+  TemporaryFolder root;
+  const PinnedModelInstaller installer{root.path(), shelf.fetchInto(root / ".zandurex-download-partial")};
+  const ModelDownloadLock downloadLock{
+      root.path(), FlockFileLock::open, {std::chrono::milliseconds(10), std::chrono::seconds(3600)}};
+  const PinnedModelStore store{installer, downloadLock};
 };
 
 }  // namespace zandurex::test

@@ -199,7 +199,7 @@ TEST_F(PinnedModelInstallerTest, ProgressIsWeightedBySizeAndStaysBelowOneWhileFe
   std::vector<double> reported;
   const auto record = [&](std::optional<double> f) { reported.push_back(*f); };
   const PinnedModelInstaller installer(
-      root.path(), [&](const std::string& url, std::stop_token, const PinnedModelInstaller::Progress& progress) {
+      root.path(), [&](const std::string& url, std::stop_token, const ProgressCallback& progress) {
         if (url.ends_with("b.bin")) {
           progress(0.5);
           throw CancellationError();
@@ -216,8 +216,8 @@ TEST_F(PinnedModelInstallerTest, ProgressIsWeightedBySizeAndStaysBelowOneWhileFe
   manifest.files.pop_back();
   reported.clear();
   const PinnedModelInstaller single(
-      root.path(), [](const std::string&, std::stop_token, const PinnedModelInstaller::Progress& progress)
-                       -> RangeResumableDownloader::Result {
+      root.path(),
+      [](const std::string&, std::stop_token, const ProgressCallback& progress) -> RangeResumableDownloader::Result {
         progress(1.0);
         throw CancellationError();
       });

@@ -18,13 +18,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class PinnedModelStoreTest : public testing::Test {
+class PinnedModelStoreTest : public testing::Test, protected test::ShelfModelStore {
  protected:
-  test::ModelShelf shelf;
-  test::TemporaryFolder root;
-  const PinnedModelInstaller installer{root.path(), shelf.fetchInto(root / ".zandurex-download-partial")};
-  const ModelDownloadLock downloadLock{root.path(), FlockFileLock::open, {10ms, 3600s}};
-  const PinnedModelStore store{installer, downloadLock};
   const PinnedModelManifest vocabulary =
       shelf.publish("vocabulary", test::revisionOf('7'), "Models", "vocabulary", {{"words.txt", "zandurex\n"}});
 };

@@ -214,6 +214,21 @@ TEST_F(SharedRecognizerTest, DownloadedStateAsksTheGuardedCheckUntilPrepared) {
   EXPECT_EQ(guard.calls, calls) << "a loaded model answers at once";
 }
 
+TEST_F(SharedRecognizerTest, RemovalUnloadsAndUninstallsUntilTheNextPreparation) {
+  SharedRecognizer recognizer = make(emptyOnnxFolder.path());
+  recognizer.prepare();
+  recognizer.removeModel();
+  EXPECT_FALSE(recognizer.isPrepared());
+  EXPECT_FALSE(recognizer.isDownloaded());
+  EXPECT_EQ(recognizer.loadedModelRevision(), std::nullopt);
+  EXPECT_EQ(store.installedFolder(kRnnt), std::nullopt);
+  EXPECT_THROW(recognizer.transcribeSamples(speech, RecognitionPurpose::final), SharedRecognizerError);
+
+  recognizer.prepare();
+  EXPECT_EQ(store.installs(), 2);
+  EXPECT_EQ(recognizer.loadedModelRevision(), kRnnt.revision);
+}
+
 TEST_F(SharedRecognizerTest, UpdateSwapsTheModelAndItsRevisionTogether) {
   SharedRecognizer recognizer = make(emptyOnnxFolder.path());
   recognizer.prepare();
@@ -262,6 +277,53 @@ TEST_F(SharedRecognizerTest, UpdateDuringTheFirstPreparationIsNotUndoneByIt) {
 
   EXPECT_EQ(recognizer.loadedModelRevision(), kTdt.revision);
   EXPECT_EQ(recognizer.transcribeSamples(speech, RecognitionPurpose::final), directly("nemo-tdt", speech));
+}
+
+}  // namespace
+}  // namespace zandurex::test
+
+namespace zandurex::test {
+namespace {
+
+// A recording long enough for three dictation windows: the speech fixture
+// repeated with silence between.
+std::vector<float> dictationRecording(const std::vector<float>& speech) {
+  std::vector<float> recording;
+  while (recording.size() < 25 * 16'000) {
+    recording.insert(recording.end(), speech.begin(), speech.end());
+    recording.resize(recording.size() + 16'000, 0.0f);
+  }
+  recording.resize(25 * 16'000);
+  return recording;
+}
+
+TEST_F(SharedRecognizerTest, DictationIsRecognisedWindowByWindow) {
+  SharedRecognizer recognizer = make(emptyOnnxFolder.path());
+  EXPECT_EQ(recognizer.makeDictationWindowSession(), nullptr) << "nothing prepared";
+  recognizer.prepare();
+  std::vector<DictationWindowProgress> progress;
+  const auto session =
+      recognizer.makeDictationWindowSession([&](const DictationWindowProgress& step) { progress.push_back(step); });
+  ASSERT_NE(session, nullptr);
+  session->feed(dictationRecording(speech));
+  const DictationWindowOutcome outcome = session->finish();
+  EXPECT_EQ(outcome.expectedWindows, 3);
+  EXPECT_EQ(outcome.windows, 3);
+  EXPECT_TRUE(outcome.isComplete());
+  ASSERT_EQ(progress.size(), 3u);
+  for (std::size_t window = 0; window < progress.size(); ++window) EXPECT_EQ(progress[window].windows, static_cast<std::int64_t>(window) + 1);
+  EXPECT_EQ(outcome.text, outcome.collected.text);
+
+  recognizer.setEngine(DictationEngine::onnx);
+  EXPECT_EQ(recognizer.makeDictationWindowSession(), nullptr) << "no window sessions on the ONNX engine";
+}
+
+TEST_F(SharedRecognizerTest, LivePhraseDraftNeedsThePreparedTransducer) {
+  SharedRecognizer recognizer = make(emptyOnnxFolder.path());
+  EXPECT_THROW(recognizer.recognizeLivePhraseDraft(speech, std::nullopt), SharedRecognizerError);
+  recognizer.prepare();
+  const RecurrentDraftResult first = recognizer.recognizeLivePhraseDraft(speech, std::nullopt);
+  EXPECT_EQ(recognizer.recognizeLivePhraseDraft(speech, std::nullopt), first) << "no state carries over";
 }
 
 }  // namespace

@@ -51,6 +51,16 @@ TEST_F(SpeakerDiarizerTest, PreparationInstallsBothModels) {
   EXPECT_EQ(store.lastLock(), ModelStore::Lock::crossProcess);
 }
 
+TEST_F(SpeakerDiarizerTest, RemovalUninstallsBothModelsAndForgetsThePreparation) {
+  loader.prepare();
+  loader.removeModel();
+  EXPECT_FALSE(loader.isDownloaded());
+  EXPECT_EQ(store.installedFolder(kSegmentation), std::nullopt);
+  EXPECT_EQ(store.installedFolder(kEmbedding), std::nullopt);
+  loader.prepare();
+  EXPECT_EQ(store.installs(), 4) << "a removed model is installed again";
+}
+
 TEST_F(SpeakerDiarizerTest, EveryLineGetsExactlyItsOwnFrames) {
   loader.prepare();
   const auto diarizer = loader.makeDiarizer();

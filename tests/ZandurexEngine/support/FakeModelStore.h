@@ -85,6 +85,12 @@ class FakeModelStore : public ModelStore {
     return installed_[model.id];
   }
 
+  // Forgets the install; the offered folder is a shared fixture and stays.
+  void uninstall(const PinnedModelManifest& model) const override {
+    std::lock_guard lock(mutex_);
+    installed_.erase(model.id);
+  }
+
  private:
   mutable std::mutex mutex_;
   mutable std::condition_variable_any changed_;

@@ -66,7 +66,7 @@ TEST_F(SharedVadLoaderTest, LoadedDetectorCountsAsDownloadedWhateverTheDiskSays)
       [](const std::filesystem::path& at) -> SharedVadLoader::Detector {
         return StreamingVoiceActivityDetector::open(at / "silero.onnx");
       },
-      [&](const PinnedModelManifest&) { return installed.load(); });
+      [&](const PinnedModelManifest&) { return installed.load(); }, [](const PinnedModelManifest&) {});
   loader.loaded();
   installed = false;
   EXPECT_TRUE(loader.isDownloaded());

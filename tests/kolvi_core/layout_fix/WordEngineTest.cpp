@@ -131,6 +131,10 @@ const Row kDecideRows[] = {
      word("ru", Json::array({"30", "30", "30"}), {{"known", known({{"ru", "ъъъ", true}})}}), kKeep},
     {"FileNameRetypedInEnglish", word("ru", test::us_keys("report.pdf"), {{"known", known({{"ru", "кузщкеюзва", false}})}}),
      replace(10, "report.pdf", "", "кузщкеюзва", "", 10)},
+    // The full stop after the name stays a full stop, typed after the English text.
+    {"FileNameFullStopKeptAsTail",
+     word("ru", test::us_keys("report.pdf."), {{"known", known({{"ru", "кузщкеюзва", false}})}}),
+     replace(11, "report.pdf.", "", "кузщкеюзваю", "", 11)},
     {"FileNameWithoutAnswerKept", word("ru", test::us_keys("report.pdf")), kKeep},
     {"SkippedLayoutKept", word("us", test::us_keys("ghbdtn"), {{"skipLayouts", {"us"}}}), kKeep},
     {"RefusedLikeCandidates", word("us", Json::array({"x"})), std::nullopt},

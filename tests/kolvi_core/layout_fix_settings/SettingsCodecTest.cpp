@@ -40,7 +40,8 @@ std::vector<std::string> former_mac_default() {
 TEST(LayoutFixSettings, DefaultObject) {
   const Json settings = defaults();
   Json expected = Json::parse(
-      R"({"abbreviations":{"added":{"en":[],"ru":[],"uk":[]},"removed":{"en":[],"ru":[],"uk":[]}},)"
+      R"({"abbreviations":{"added":{"de":[],"en":[],"es":[],"fr":[],"it":[],"ru":[],"uk":[]},)"
+      R"("removed":{"de":[],"en":[],"es":[],"fr":[],"it":[],"ru":[],"uk":[]}},)"
       R"("convertSelectionCombo":null,"correctionSound":"tink","doubleTapSeconds":0.35,"enabled":true,)"
       R"("fixTypos":true,"fixTyposWithContext":true,"lookBack":"sentence","neverWords":[],"onEnterTab":false,)"
       R"("pairs":["en-ru","en-uk","ru-uk"],"skipLayouts":[],"sound":false,"switchSystemLayout":true,)"
@@ -91,6 +92,17 @@ Json templates(int count, std::size_t to_length) {
   return list;
 }
 
+// Abbreviation edits in their stored form: every language present, the given
+// lists filled in.
+Json abbreviation_edits(const Json& added, const Json& removed = Json::object()) {
+  Json edits;
+  for (const char* language : {"de", "en", "es", "fr", "it", "ru", "uk"}) {
+    edits["added"][language] = added.value(language, Json::array());
+    edits["removed"][language] = removed.value(language, Json::array());
+  }
+  return edits;
+}
+
 const EdgeRow kEdgeRows[] = {
     {"PairsFilteredAndDeduped", "pairs", {"EN-RU", "en-ru", "en-ru", "de-ru"}, {"en-ru"}},
     {"PairsMayBeEmpty", "pairs", Json::array(), Json::array()},
@@ -133,15 +145,36 @@ const EdgeRow kEdgeRows[] = {
     {"TemplatesKeep1000", "transformations", templates(1001, 1), templates(1000, 1)},
     {"TemplatesTotalLimit", "transformations", templates(20, 15000), templates(13, 15000)},
     {"AbbreviationsCleaned", "abbreviations", {{"added", {{"en", {"asap", " nasa ", "asap", "ab", "a1b2"}}}}},
-     {{"added", {{"en", {"NASA", "ASAP"}}, {"ru", Json::array()}, {"uk", Json::array()}}},
-      {"removed", {{"en", Json::array()}, {"ru", Json::array()}, {"uk", Json::array()}}}}},
-    {"AbbreviationsWrongShape", "abbreviations", {{"added", Json::array()}},
-     {{"added", {{"en", Json::array()}, {"ru", Json::array()}, {"uk", Json::array()}}},
-      {"removed", {{"en", Json::array()}, {"ru", Json::array()}, {"uk", Json::array()}}}}},
+     abbreviation_edits({{"en", {"NASA", "ASAP"}}})},
+    {"AbbreviationsWrongShape", "abbreviations", {{"added", Json::array()}}, abbreviation_edits(Json::object())},
+    {"AbbreviationsListWithNumberUnreadable", "abbreviations", {{"added", {{"de", {"ADAC", 5}}}}},
+     abbreviation_edits(Json::object())},
+    // Languages without a built-in list keep their edits like the others.
+    {"AbbreviationsOfEveryLanguageKept", "abbreviations",
+     {{"added", {{"de", {"adac"}}, {"es", {" ONU "}}, {"fr", {"SNCF", "sncf"}}, {"it", {"rai"}}, {"xx", {"ABC"}}}},
+      {"removed", {{"en", {"NATO"}}, {"it", {"ANSA"}}}}},
+     abbreviation_edits({{"de", {"ADAC"}}, {"es", {"ONU"}}, {"fr", {"SNCF"}}, {"it", {"RAI"}}},
+                        {{"en", {"NATO"}}, {"it", {"ANSA"}}})},
+    {"AbbreviationsRegionKeyDropped", "abbreviations", {{"added", {{"de-AT", {"ÖBB"}}, {"fr", {"RATP"}}}}},
+     abbreviation_edits({{"fr", {"RATP"}}})},
 };
 
 INSTANTIATE_TEST_SUITE_P(LayoutFixSettings, Clamp, testing::ValuesIn(kEdgeRows),
                          [](const auto& info) { return info.param.name; });
+
+// What the application writes back and reads again keeps every language's edits.
+TEST(LayoutFixSettings, AbbreviationEditsSurviveWriteBack) {
+  const Json edits = abbreviation_edits({{"de", {"ADAC", "ÄRZT"}}, {"es", {"ONU"}}, {"fr", {"SNCF"}}, {"it", {"RAI"}}},
+                                        {{"fr", {"TGV"}}});
+  const auto decoded = call(kolvi_layout_fix_settings_decode, Json{{"abbreviations", edits}}.dump());
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->at("abbreviations"), edits);
+  const auto encoded = test::call(kolvi_layout_fix_settings_encode, decoded->dump().c_str());
+  ASSERT_TRUE(encoded);
+  const auto again = call(kolvi_layout_fix_settings_decode, *encoded);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(*again, *decoded);
+}
 
 TEST(LayoutFixSettings, DecodeMigratesOnlyAnUnchangedFormerDefault) {
   const auto decode = [](const std::vector<std::string>& apps) {

@@ -7,8 +7,10 @@
 
 namespace zandurex {
 
-// The speech recognition engine. Only `onnx` runs on this platform; `coreML`
-// stays a valid stored choice that the engine selection turns down.
+// The dictation engine choice. `coreML` names the pinned transducer that the
+// shared recogniser installs and loads (here through sherpa-onnx on the
+// processor, since Core ML does not exist on this platform); `onnx` names the
+// model the user put in the ONNX model folder.
 enum class DictationEngine { coreML, onnx };
 
 std::string_view rawValue(DictationEngine engine);

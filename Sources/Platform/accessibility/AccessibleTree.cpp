@@ -1,0 +1,73 @@
+#include "accessibility/AccessibleTree.h"
+
+#include <unistd.h>
+
+namespace zandurex {
+
+namespace {
+
+// Bounds the walk through an application's tree.
+constexpr int kDepthLimit = 24;
+constexpr int kChildLimit = 256;
+
+AtspiRef<AtspiAccessible> focusedBelow(AtspiAccessible* node, int depth) {
+  if (hasState(node, ATSPI_STATE_FOCUSED)) return retained(node);
+  if (depth >= kDepthLimit) return nullptr;
+  GError* error = nullptr;
+  const int count = atspi_accessible_get_child_count(node, &error);
+  forget(error);
+  for (int i = 0; i < count && i < kChildLimit; ++i) {
+    const AtspiRef<AtspiAccessible> child(atspi_accessible_get_child_at_index(node, i, &error));
+    forget(error);
+    if (!child || !hasState(child.get(), ATSPI_STATE_SHOWING)) continue;
+    if (auto found = focusedBelow(child.get(), depth + 1)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool hasState(AtspiAccessible* accessible, AtspiStateType state) {
+  const AtspiRef<AtspiStateSet> states(atspi_accessible_get_state_set(accessible));
+  return states && atspi_state_set_contains(states.get(), state);
+}
+
+AtspiRole roleOf(AtspiAccessible* accessible) {
+  GError* error = nullptr;
+  const AtspiRole role = atspi_accessible_get_role(accessible, &error);
+  const bool failed = error != nullptr;
+  forget(error);
+  return failed ? ATSPI_ROLE_INVALID : role;
+}
+
+bool isOwnElement(AtspiAccessible* accessible) {
+  GError* error = nullptr;
+  const guint process = atspi_accessible_get_process_id(accessible, &error);
+  const bool failed = error != nullptr;
+  forget(error);
+  return !failed && process == guint(getpid());
+}
+
+AtspiRef<AtspiAccessible> focusedByWalk() {
+  const AtspiRef<AtspiAccessible> desktop(atspi_get_desktop(0));
+  if (!desktop) return nullptr;
+  GError* error = nullptr;
+  const int applications = atspi_accessible_get_child_count(desktop.get(), &error);
+  forget(error);
+  for (int a = 0; a < applications; ++a) {
+    const AtspiRef<AtspiAccessible> application(atspi_accessible_get_child_at_index(desktop.get(), a, &error));
+    forget(error);
+    if (!application || isOwnElement(application.get())) continue;
+    const int windows = atspi_accessible_get_child_count(application.get(), &error);
+    forget(error);
+    for (int w = 0; w < windows && w < kChildLimit; ++w) {
+      const AtspiRef<AtspiAccessible> window(atspi_accessible_get_child_at_index(application.get(), w, &error));
+      forget(error);
+      if (!window || !hasState(window.get(), ATSPI_STATE_ACTIVE)) continue;
+      if (auto found = focusedBelow(window.get(), 0)) return found;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace zandurex

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <atspi/atspi.h>
+
+#include "accessibility/AtspiRef.h"
+
+namespace zandurex {
+
+// Reads of the accessibility tree of other applications. Blocking: on the
+// accessibility queue (or bounded by the bus's time-out).
+
+bool hasState(AtspiAccessible* accessible, AtspiStateType state);
+AtspiRole roleOf(AtspiAccessible* accessible);
+// Whether the element belongs to this process.
+bool isOwnElement(AtspiAccessible* accessible);
+// The focused element inside the active window of another application,
+// searched through what is showing; null when none is found.
+AtspiRef<AtspiAccessible> focusedByWalk();
+
+}  // namespace zandurex

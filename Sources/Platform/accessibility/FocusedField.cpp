@@ -1,0 +1,70 @@
+#include "accessibility/FocusedField.h"
+
+#include <chrono>
+#include <thread>
+
+#include "accessibility/AccessibilityQueue.h"
+#include "accessibility/AccessibleTextField.h"
+#include "accessibility/AccessibleTree.h"
+
+namespace zandurex {
+
+namespace {
+
+constexpr int kAttempts = 3;
+constexpr std::chrono::milliseconds kPause{150};
+
+bool takesText(AtspiAccessible* element, AtspiRole role) {
+  switch (role) {
+    case ATSPI_ROLE_TEXT:
+    case ATSPI_ROLE_ENTRY:
+    case ATSPI_ROLE_PASSWORD_TEXT:
+    case ATSPI_ROLE_DOCUMENT_WEB:
+      return true;
+    default:
+      return hasState(element, ATSPI_STATE_EDITABLE);
+  }
+}
+
+// Whether a document web lies above the element within 24 steps.
+bool insideWebContent(AtspiAccessible* element) {
+  AtspiRef<AtspiAccessible> node = retained(element);
+  for (int step = 0; step < 24 && node; ++step) {
+    const AtspiRole role = roleOf(node.get());
+    if (role == ATSPI_ROLE_DOCUMENT_WEB) return true;
+    if (role == ATSPI_ROLE_FRAME || role == ATSPI_ROLE_WINDOW || role == ATSPI_ROLE_APPLICATION) return false;
+    GError* error = nullptr;
+    node.reset(atspi_accessible_get_parent(node.get(), &error));
+    forget(error);
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<FocusedTarget> focusedField(AccessibilityQueue& queue) {
+  for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+    if (attempt > 1) std::this_thread::sleep_for(kPause);
+    AtspiRef<AtspiAccessible> element = queue.focus().current();
+    if (!element) continue;
+    GError* error = nullptr;
+    const guint pid = atspi_accessible_get_process_id(element.get(), &error);
+    const bool failed = error != nullptr;
+    forget(error);
+    if (failed) continue;
+    FocusedTarget found;
+    found.pid = std::int32_t(pid);
+    const AtspiRole role = roleOf(element.get());
+    if (gchar* name = atspi_role_get_name(role)) {
+      found.role = name;
+      g_free(name);
+    }
+    found.acceptsText = takesText(element.get(), role);
+    found.isWebContent = !found.acceptsText && insideWebContent(element.get());
+    found.target = std::make_shared<AccessibleTextField>(queue, std::move(element));
+    return found;
+  }
+  return std::nullopt;
+}
+
+}  // namespace zandurex

@@ -1,0 +1,58 @@
+#include "clipboard/SystemClipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <utility>
+#include <vector>
+
+namespace zandurex {
+
+namespace {
+
+// Every format of the content as bytes, in the order the owner offers them.
+struct Items final : ClipboardSnapshot {
+  std::vector<std::pair<QString, QByteArray>> formats;
+};
+
+}  // namespace
+
+SystemClipboard::SystemClipboard(QObject* parent) : QObject(parent), clipboard_(QGuiApplication::clipboard()) {
+  connect(clipboard_, &QClipboard::changed, this, [this](QClipboard::Mode mode) {
+    if (mode == QClipboard::Clipboard) ++changeCount_;
+  });
+}
+
+std::shared_ptr<const ClipboardSnapshot> SystemClipboard::snapshot() {
+  auto items = std::make_shared<Items>();
+  if (const QMimeData* data = clipboard_->mimeData(QClipboard::Clipboard)) {
+    for (const QString& format : data->formats()) {
+      // A format whose data cannot be produced now is dropped.
+      const QByteArray bytes = data->data(format);
+      if (!bytes.isNull()) items->formats.emplace_back(format, bytes);
+    }
+  }
+  return items;
+}
+
+void SystemClipboard::writeTransient(const std::string& text) {
+  auto* data = new QMimeData;
+  data->setText(QString::fromStdString(text));
+  data->setData(kTransientType, QByteArray(""));
+  data->setData("x-kde-passwordManagerHint", QByteArray("secret"));
+  clipboard_->setMimeData(data, QClipboard::Clipboard);
+}
+
+void SystemClipboard::restore(const ClipboardSnapshot& snapshot) {
+  const auto* items = dynamic_cast<const Items*>(&snapshot);
+  if (items == nullptr) return;
+  if (items->formats.empty()) {
+    clipboard_->clear(QClipboard::Clipboard);
+    return;
+  }
+  auto* data = new QMimeData;
+  for (const auto& [format, bytes] : items->formats) data->setData(format, bytes);
+  clipboard_->setMimeData(data, QClipboard::Clipboard);
+}
+
+}  // namespace zandurex

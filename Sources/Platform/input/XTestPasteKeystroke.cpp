@@ -1,0 +1,66 @@
+#include "input/XTestPasteKeystroke.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+namespace zandurex {
+
+namespace {
+
+// Milliseconds the server waits before V goes down after Ctrl, and before Ctrl
+// goes up after V: some applications read the modifiers late.
+constexpr unsigned long kBeforeKey = 15;
+constexpr unsigned long kBeforeRelease = 100;
+
+// The group (layout) in which the key gives the keysym, if any.
+int groupWith(Display* display, KeyCode key, KeySym wanted, int fallback) {
+  for (int group = 0; group < XkbNumKbdGroups; ++group) {
+    if (XkbKeycodeToKeysym(display, key, group, 0) == wanted) return group;
+  }
+  return fallback;
+}
+
+}  // namespace
+
+XTestPasteKeystroke::XTestPasteKeystroke() : display_(XOpenDisplay(nullptr)) {
+  if (display_ == nullptr) return;
+  int eventBase = 0;
+  int errorBase = 0;
+  int major = 0;
+  int minor = 0;
+  hasXTest_ = XTestQueryExtension(display_, &eventBase, &errorBase, &major, &minor) == True;
+}
+
+XTestPasteKeystroke::~XTestPasteKeystroke() {
+  if (display_ != nullptr) XCloseDisplay(display_);
+}
+
+bool XTestPasteKeystroke::send(bool withShift) {
+  if (!available()) return false;
+  const KeyCode v = XKeysymToKeycode(display_, XK_v);
+  const KeyCode control = XKeysymToKeycode(display_, XK_Control_L);
+  const KeyCode shift = XKeysymToKeycode(display_, XK_Shift_L);
+  if (v == 0 || control == 0 || (withShift && shift == 0)) return false;
+
+  XkbStateRec state{};
+  const bool knowsGroup = XkbGetState(display_, XkbUseCoreKbd, &state) == Success;
+  const int userGroup = knowsGroup ? state.locked_group : 0;
+  const int latinGroup = groupWith(display_, v, XK_v, userGroup);
+  const bool switchGroup = knowsGroup && latinGroup != userGroup;
+  if (switchGroup) XkbLockGroup(display_, XkbUseCoreKbd, static_cast<unsigned>(latinGroup));
+
+  XTestFakeKeyEvent(display_, control, True, CurrentTime);
+  if (withShift) XTestFakeKeyEvent(display_, shift, True, CurrentTime);
+  XTestFakeKeyEvent(display_, v, True, kBeforeKey);
+  XTestFakeKeyEvent(display_, v, False, CurrentTime);
+  if (withShift) XTestFakeKeyEvent(display_, shift, False, kBeforeRelease);
+  XTestFakeKeyEvent(display_, control, False, withShift ? CurrentTime : kBeforeRelease);
+
+  if (switchGroup) XkbLockGroup(display_, XkbUseCoreKbd, static_cast<unsigned>(userGroup));
+  XFlush(display_);
+  return true;
+}
+
+}  // namespace zandurex

@@ -1,0 +1,144 @@
+#include "App/LaunchSequence.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QMenu>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "App/InstallationHistory.h"
+#include "App/ReplacementsMigration.h"
+#include "App/Termination.h"
+#include "AppDelegate.h"
+#include "app/AppIdentity.h"
+#include "app/FirstRunDefaults.h"
+#include "defaults/JSONFileUserDefaults.h"
+#include "hotkeys/SystemShortcutSource.h"
+#include "journal/Diagnostics.h"
+#include "keyboard/XkbKeyboardAccessibility.h"
+#include "locale/EnvironmentPreferredLanguages.h"
+#include "localization/LanguageOverrideStore.h"
+#include "localization/Localization.h"
+#include "logging/SyslogSink.h"
+#include "logging/SystemLog.h"
+#include "permissions/DesktopPermissionsHAL.h"
+#include "resources/FolderResourceBundle.h"
+#include "settings/UserDefaultsStorage.h"
+
+namespace zandurex {
+
+namespace {
+
+// Every launch step writes its journal lines here.
+std::function<void(std::string)> journal() {
+  return [](std::string line) { Diagnostics::journal().log(std::move(line)); };
+}
+
+// "запуск: 2026-12-17 08:24:26, версия 0.1.0", to the system log and stderr.
+void writeLaunchLine() {
+  const std::string line = "запуск: " +
+                           QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString() +
+                           ", версия " ZANDUREX_VERSION;
+  SystemLog::write("app", LogLevel::notice, line);
+  std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+std::filesystem::path resourcesFolder() {
+  return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "resources";
+}
+
+// The user's choice, else the system's languages. Resolved before any menu or
+// window exists, so every text they build is looked up in this language.
+AppLanguage resolveInterfaceLanguage(const UserDefaults& defaults) {
+  const EnvironmentPreferredLanguages system;
+  const auto language =
+      AppLanguage::resolve(system.preferredLanguages(), LanguageOverrideStore::read(defaults, system));
+  Localization::replaceShared(
+      std::make_shared<Localization>(std::make_shared<FolderResourceBundle>(resourcesFolder()), language));
+  return language;
+}
+
+std::vector<std::string> links(const QStringList& arguments) {
+  std::vector<std::string> found;
+  for (const auto& argument : arguments) {
+    if (argument.startsWith(QStringLiteral("zandurex:"))) found.push_back(argument.toStdString());
+  }
+  return found;
+}
+
+}  // namespace
+
+void LaunchSequence::run(AppDelegate& app, const QStringList& arguments) {
+  // Identity, the defaults and whether an earlier installation left data.
+  SystemLog::install(SyslogSink::open(AppIdentity::bundleIdentifier));
+  writeLaunchLine();
+  const auto defaultsFile = JSONFileUserDefaults::standardFile(AppIdentity::bundleIdentifier);
+  const auto supportFolder = AppIdentity::applicationSupportFolder(AppIdentity::bundleIdentifier);
+  const bool existingInstallation = InstallationHistory::hasExistingData(defaultsFile, supportFolder);
+  app.userDefaults_ = std::make_shared<JSONFileUserDefaults>(defaultsFile);
+  // Desktop shortcuts a crashed run left off come back before anything else.
+  app.hotkeys_ = std::make_unique<HotkeyStack>(std::make_unique<UnavailableSystemShortcutSource>(),
+                                               std::make_unique<XkbKeyboardAccessibility>(), *app.userDefaults_);
+
+  const AppLanguage language = resolveInterfaceLanguage(*app.userDefaults_);
+
+  // The journal follows the report consent before its launch line.
+  Diagnostics::journal().setRecordingEnabled(Diagnostics::reportConsent(*app.userDefaults_));
+  Diagnostics::journal().markLaunch(std::string(AppIdentity::productName) + " " ZANDUREX_VERSION " запущен");
+
+  // The shared services, the preferences store and the audio side.
+  app.core_ = std::make_unique<CoreStack>(resourcesFolder(), *app.userDefaults_);
+  app.core_->systemEvents().start();
+  // Every model download goes through one manager; nothing is checked or
+  // fetched until someone asks.
+  app.downloads_ =
+      DownloadManager::create(app.mainQueue_, CoreStack::downloadResources(), app.core_->downloadDrivers());
+  app.store_ = std::make_unique<AppearanceStore>(std::make_shared<UserDefaultsStorage>(app.userDefaults_),
+                                                 existingInstallation);
+  app.audio_ = std::make_unique<AudioServices>(app.mainQueue_);
+
+  // What a first run seeds, and the old replacements file.
+  FirstRunDefaults::seedTranslationTargets(*app.store_, language);
+  FirstRunDefaults::seedSourceLanguages(*app.store_, language);
+  FirstRunDefaults::seedTermPreset(*app.store_, language);
+  ReplacementsMigration::migrateIntoGeneral(app.core_->termPresetStore(), supportFolder / "replacements.json",
+                                            journal());
+
+  app.windowStack_ = std::make_unique<WindowStack>(*app.store_, journal());
+  app.account_ = std::make_unique<AccountStack>(app.userDefaults_, app.mainQueue_);
+
+  // Permissions and the tray item. The desktop is read off the main thread:
+  // the menu shows the last answer and follows the next one.
+  app.permissionStatus_ = std::make_unique<PermissionStatusCache>(&DesktopPermissionsHAL::probe, app.mainQueue_);
+  app.permissions_ = std::make_unique<Permissions>(
+      DesktopPermissionsHAL::live(*app.userDefaults_, *app.permissionStatus_, [&app](PermissionKind kind) {
+        WindowStack::explain(kind, [&app, kind] { app.permissions_->requestKind(kind, true); });
+      }));
+  app.windowStack_->installMenuBar(*app.permissions_);
+  app.permissionStatus_->setOnChange([&app] {
+    if (auto* menuBar = app.windowStack_ ? app.windowStack_->menuBar() : nullptr) menuBar->rebuildMenu();
+  });
+  QObject::connect(&app.windowStack_->menuBar()->menu(), &QMenu::aboutToShow, &app.windowStack_->menuBar()->menu(),
+                   [&app] { app.permissionStatus_->refresh(); });
+  app.permissionStatus_->refresh();
+  app.windowStack_->wireMenuAction([&app] { Termination::request(app); },
+                                   [&app](PermissionKind kind) { app.permissions_->requestKind(kind, false); });
+
+  // The user's hotkey bindings, once the preferences they mirror into exist.
+  app.hotkeys_->installBindings(supportFolder, *app.store_);
+  app.windowStack_->menuBar()->setHotkeyBindings(app.hotkeys_->bindings());
+
+  // Links: those this start was given, and those later starts forward.
+  app.linkRouter_ = std::make_unique<LinkRouter>(journal(), app.huntLinks_,
+      [&app] { if (app.windowStack_) app.windowStack_->emailWasVerified(); });
+  app.singleInstance_ = std::make_unique<SingleInstance>([&app](const QStringList& forwarded) { app.open(forwarded); });
+  if (const auto given = links(arguments); !given.empty()) app.linkRouter_->open(given);
+
+  app.hangWatchdog_.start();
+}
+
+}  // namespace zandurex

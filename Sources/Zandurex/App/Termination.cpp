@@ -1,0 +1,52 @@
+#include "App/Termination.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+#include "App/FinalUsageFlush.h"
+#include "AppDelegate.h"
+#include "app/TerminationReply.h"
+#include "journal/Diagnostics.h"
+
+namespace zandurex {
+
+namespace {
+
+// The last usage window is sent before the process ends, within this bound.
+constexpr std::chrono::seconds usageFlushBound{3};
+
+}  // namespace
+
+void Termination::request(AppDelegate& app) {
+  if (app.terminating_) return;
+  app.terminating_ = true;
+  // Downloads in flight are cancelled first, within the reply's bound.
+  TerminationReply::CancelDownloads cancel;
+  if (app.downloads_) {
+    cancel = [downloads = app.downloads_](std::function<void()> done) {
+      downloads->cancelAllInFlight(std::move(done));
+    };
+  }
+  TerminationReply::defer(app.mainQueue_, cancel, [] { QCoreApplication::quit(); });
+}
+
+void Termination::willTerminate(AppDelegate& app) {
+  if (app.terminated_) return;
+  app.terminated_ = true;
+  app.hangWatchdog_.stop();
+  if (app.hotkeys_) app.hotkeys_->restoreSystemShortcuts();
+  // Forwarded links stop first, then the tray item goes.
+  app.singleInstance_.reset();
+  if (app.windowStack_) app.windowStack_->stopHunt();
+  app.windowStack_.reset();
+  // The output volume comes back at once when the audio side goes.
+  app.audio_.reset();
+  if (app.account_) {
+    FinalUsageFlush::run(app.account_->usage(), usageFlushBound, [](std::chrono::milliseconds most) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, static_cast<int>(most.count()));
+    });
+  }
+  Diagnostics::journal().log("Zandurex завершается");
+}
+
+}  // namespace zandurex

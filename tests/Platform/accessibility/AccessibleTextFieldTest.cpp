@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <future>
+
+#include "ChildProcess.h"
+#include "GuiApplication.h"
+#include "QtEventLoop.h"
+#include "accessibility/AccessibilityQueue.h"
+#include "accessibility/AccessibleTextField.h"
+#include "accessibility/FocusedField.h"
+#include "support/DesktopEnvironment.h"
+
+namespace zandurex {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Runs `body` on the accessibility queue and waits for its answer.
+template <typename Body>
+auto onQueue(AccessibilityQueue& queue, Body body) {
+  std::promise<decltype(body())> answer;
+  auto future = answer.get_future();
+  queue.post([&] { answer.set_value(body()); });
+  return future.get();
+}
+
+// A GTK field started with `arguments`, focused and ready.
+class GtkTextField {
+ public:
+  explicit GtkTextField(const std::vector<std::string>& arguments)
+      : process_(ZANDUREX_SOURCE_DIR "/tests/Platform/accessibility/gtk_text_field.py", arguments) {}
+  bool ready() {
+    return test::runEventsUntil([&] { return process_.standardError().find("ready") != std::string::npos; }, 15s);
+  }
+  test::ChildProcess& process() { return process_; }
+
+ private:
+  test::ChildProcess process_;
+};
+
+// The focused field of the started application, found through the focus
+// cache (or the walk when its focus came before we listened).
+std::optional<FocusedTarget> focusedOf(AccessibilityQueue& queue, pid_t pid) {
+  std::optional<FocusedTarget> found;
+  test::runEventsUntil(
+      [&] {
+        found = onQueue(queue, [&] { return focusedField(queue); });
+        return found && found->pid == pid;
+      },
+      5s);
+  return found && found->pid == pid ? found : std::nullopt;
+}
+
+TEST(FocusedField, FindsAGtkEntryWithItsLengthAndCaretInUtf16Units) {
+  ZANDUREX_REQUIRE_X11();
+  ZANDUREX_REQUIRE_ATSPI();
+  test::guiApplication();
+  AccessibilityQueue queue;
+  GtkTextField field({"entry", "ab👍cd", "3"});
+  ASSERT_TRUE(field.ready()) << field.process().standardError();
+  const auto focused = focusedOf(queue, field.process().pid());
+  ASSERT_TRUE(focused) << "the focused entry was not found";
+  EXPECT_TRUE(focused->acceptsText);
+  EXPECT_EQ(focused->role, "text");
+  auto text = std::dynamic_pointer_cast<InspectableTextTarget>(focused->target);
+  ASSERT_TRUE(text);
+  EXPECT_EQ(onQueue(queue, [&] { return text->characterCount(); }), 6);
+  EXPECT_EQ(onQueue(queue, [&] { return text->caretOffset(); }), 4);
+  EXPECT_FALSE(queue.passwordFocused());
+}
+
+TEST(FocusedField, APasswordEntryCountsAsSecure) {
+  ZANDUREX_REQUIRE_X11();
+  ZANDUREX_REQUIRE_ATSPI();
+  test::guiApplication();
+  AccessibilityQueue queue;
+  GtkTextField field({"password", "", "0"});
+  ASSERT_TRUE(field.ready()) << field.process().standardError();
+  const auto focused = focusedOf(queue, field.process().pid());
+  ASSERT_TRUE(focused);
+  EXPECT_EQ(focused->role, "password text");
+  EXPECT_TRUE(queue.passwordFocused());
+}
+
+// The focus cache follows the focus to another field and back; the field
+// found again is the same one.
+TEST(FocusedField, IsFoundAgainAfterTheFocusMovedAwayAndBack) {
+  ZANDUREX_REQUIRE_X11();
+  ZANDUREX_REQUIRE_ATSPI();
+  test::guiApplication();
+  AccessibilityQueue queue;
+  GtkTextField field({"entry", "first", "5"});
+  ASSERT_TRUE(field.ready()) << field.process().standardError();
+  const auto first = focusedOf(queue, field.process().pid());
+  ASSERT_TRUE(first);
+  const auto moved = [&](std::size_t times) {
+    field.process().signal(SIGUSR1);
+    return test::runEventsUntil(
+        [&] {
+          const std::string log = field.process().standardError();
+          std::size_t count = 0;
+          for (auto at = log.find("moved"); at != std::string::npos; at = log.find("moved", at + 1)) ++count;
+          return count == times;
+        },
+        5s);
+  };
+  const auto sameAsFirst = [&] {
+    return onQueue(queue, [&] {
+      const auto now = focusedField(queue);
+      return now && now->target->isSame(*first->target);
+    });
+  };
+  ASSERT_TRUE(moved(1));
+  EXPECT_TRUE(test::runEventsUntil([&] { return !sameAsFirst(); }, 5s)) << "the focus change was not seen";
+  ASSERT_TRUE(moved(2));
+  EXPECT_TRUE(test::runEventsUntil(sameAsFirst, 5s)) << "the first field was not found again";
+}
+
+struct EndInsertRow {
+  std::string name;
+  std::string first;
+  int caret;              // in characters, as the script takes it
+  std::string inserted;
+  std::int64_t caretAfter;  // UTF-16 units
+};
+
+void PrintTo(const EndInsertRow& row, std::ostream* out) { *out << row.name; }
+
+class EndInsert : public testing::TestWithParam<EndInsertRow> {};
+
+TEST_P(EndInsert, WritesAtTheEndAndKeepsAMiddleCaret) {
+  ZANDUREX_REQUIRE_X11();
+  ZANDUREX_REQUIRE_ATSPI();
+  test::guiApplication();
+  const EndInsertRow& row = GetParam();
+  AccessibilityQueue queue;
+  GtkTextField field({"entry", row.first, std::to_string(row.caret)});
+  ASSERT_TRUE(field.ready()) << field.process().standardError();
+  const auto focused = focusedOf(queue, field.process().pid());
+  ASSERT_TRUE(focused);
+  auto target = std::dynamic_pointer_cast<AccessibleTextField>(focused->target);
+  ASSERT_TRUE(target);
+  EXPECT_TRUE(onQueue(queue, [&] { return target->insertAtEndKeepingSelection(row.inserted); }));
+  const std::string expected = "text:" + row.first + row.inserted + "\n";
+  EXPECT_TRUE(test::runEventsUntil(
+      [&] { return field.process().standardError().find(expected) != std::string::npos; }, 5s))
+      << field.process().standardError();
+  EXPECT_EQ(onQueue(queue, [&] { return target->caretOffset(); }), row.caretAfter);
+}
+
+const EndInsertRow kEndInsertRows[] = {
+    {"CaretInTheMiddleStays", "hello", 2, " мир", 2},
+    {"CaretAtTheEndFollows", "hello", 5, " мир", 9},
+    {"EmojiCountsTwoUnits", "ok", 2, " 👍", 5},
+};
+
+INSTANTIATE_TEST_SUITE_P(AccessibleTextField, EndInsert, testing::ValuesIn(kEndInsertRows),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace zandurex

@@ -1,0 +1,70 @@
+#!/usr/bin/python3
+# Debian's own interpreter: python3-gi is installed for it.
+# A GTK 3 window with one focused field: "entry", "password" (an entry that
+# hides its text) or "lines" (a multi-line text view). argv[2] is the first
+# text, argv[3] the caret offset in characters. Writes "ready" to stderr once
+# focused, then "text:<content>" after every change. A second entry below
+# takes the focus at SIGUSR1 and gives it back at the next ("moved" on
+# stderr each time).
+import signal
+import sys
+
+import gi
+
+gi.require_version("Gtk", "3.0")
+gi.require_version("Gdk", "3.0")
+from gi.repository import Gdk, GLib, Gtk  # noqa: E402
+
+kind = sys.argv[1] if len(sys.argv) > 1 else "entry"
+first = sys.argv[2] if len(sys.argv) > 2 else ""
+caret = int(sys.argv[3]) if len(sys.argv) > 3 else len(first)
+
+
+def report(line):
+    sys.stderr.write(line + "\n")
+    sys.stderr.flush()
+
+
+window = Gtk.Window(title="text field")
+window.set_default_size(300, 120)
+window.move(40, 40)
+if kind == "lines":
+    field = Gtk.TextView()
+    buffer = field.get_buffer()
+    buffer.set_text(first)
+    buffer.place_cursor(buffer.get_iter_at_offset(caret))
+    buffer.connect("changed", lambda b: report("text:" + b.get_text(b.get_start_iter(), b.get_end_iter(), True)))
+else:
+    field = Gtk.Entry()
+    field.set_visibility(kind != "password")
+    field.set_text(first)
+    field.connect("changed", lambda f: report("text:" + f.get_text()))
+other = Gtk.Entry()
+box = Gtk.Box(orientation=Gtk.Orientation.VERTICAL)
+box.pack_start(field, True, True, 0)
+box.pack_start(other, False, False, 0)
+window.add(box)
+
+
+def move_focus():
+    (field if other.has_focus() else other).grab_focus()
+    report("moved")
+    return True  # keep listening
+
+
+GLib.unix_signal_add(GLib.PRIORITY_DEFAULT, signal.SIGUSR1, move_focus)
+window.connect("destroy", Gtk.main_quit)
+
+
+def focus():
+    window.get_window().focus(Gdk.CURRENT_TIME)
+    field.grab_focus()
+    if kind != "lines":
+        field.set_position(caret)
+    report("ready")
+    return False
+
+
+window.show_all()
+GLib.timeout_add(300, focus)
+Gtk.main()

@@ -1,0 +1,5 @@
+#!/bin/sh
+# An lxterminal whose shell writes every character typed or pasted into it to
+# $ZANDUREX_TERMINAL_OUT at once (no line buffering).
+exec lxterminal --no-remote -t PasteTerminal --geometry=80x10 \
+  -e sh -c "stty -icanon -echo; exec cat > \"\$ZANDUREX_TERMINAL_OUT\""
