@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "localization/StringTable.h"
+#include "ZandurexCore/localization/ShippedStringTable.h"
 
 namespace zandurex {
 namespace {
@@ -38,21 +35,12 @@ const ParseRow kParseRows[] = {
 INSTANTIATE_TEST_SUITE_P(StringTable, Parse, testing::ValuesIn(kParseRows),
                          [](const auto& info) { return info.param.name; });
 
-std::optional<StringTable::Texts> shippedTable(std::string_view code) {
-  const auto path = std::filesystem::path(ZANDUREX_SOURCE_DIR) / "resources" / "strings" / (std::string(code) + ".txt");
-  std::ifstream input(path, std::ios::binary);
-  if (!input) return std::nullopt;
-  std::ostringstream text;
-  text << input.rdbuf();
-  return StringTable::parse(text.str());
-}
-
 TEST(StringTableTest, ShippedTablesParseAndHoldTheSameKeys) {
-  const auto english = shippedTable("en");
+  const auto english = test::shippedTable("en");
   ASSERT_TRUE(english);
   EXPECT_FALSE(english->empty());
   for (const auto* code : {"ru", "uk"}) {
-    const auto table = shippedTable(code);
+    const auto table = test::shippedTable(code);
     ASSERT_TRUE(table) << code;
     for (const auto& [key, text] : *english) EXPECT_TRUE(table->contains(key)) << code << " lacks " << key;
     for (const auto& [key, text] : *table) EXPECT_TRUE(english->contains(key)) << "en lacks " << key;
