@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "HUD/HUDButtons.h"
 #include "HUD/HUDIndicatorSlot.h"
 #include "HUD/HUDLevelIndicatorView.h"
 #include "HUD/MarqueeLabel.h"
@@ -32,6 +33,7 @@
 #include "hud/PauseThreshold.h"
 #include "localization/Localization.h"
 #include "logging/SystemLog.h"
+#include "translation/TranslationTargetText.h"
 
 namespace zandurex {
 
@@ -40,8 +42,6 @@ namespace {
 constexpr double kRowHeight = 36;
 constexpr double kStatusSlotLimit = 120;
 constexpr double kSmallestSlot = 24;
-// A translation notice stays at least this long.
-constexpr double kNoticeSeconds = 6;
 // Before the close button, which stands a little apart.
 constexpr double kCloseSpacing = 16;
 // Width of the zones at both ends that resize instead of moving the panel.
@@ -49,23 +49,6 @@ constexpr double kEdgeZone = 8;
 
 QString text(std::string_view key) { return QString::fromStdString(L(key)); }
 
-// "EN", "ZHS": the code's language in capitals, a script's first letter.
-QString shortLabel(TranslationTarget target) {
-  const QString code = QString::fromUtf8(zandurex::code(target).data(), qsizetype(zandurex::code(target).size()));
-  const QStringList parts = code.split('-');
-  return parts.size() > 1 ? parts[0].toUpper() + parts[1].left(1) : code.toUpper();
-}
-
-QToolButton* roundButton(QWidget* parent, int size) {
-  auto* button = new QToolButton(parent);
-  button->setAutoRaise(true);
-  button->setFocusPolicy(Qt::NoFocus);
-  button->setFixedSize(size, size);
-  button->setStyleSheet("QToolButton { color: rgba(255,255,255,190); border: none; font-weight: 600; }");
-  return button;
-}
-
-// Whole numbers, the fraction dropped, as the journal writes them.
 QWidget* separator(QWidget* parent) {
   auto* line = new QWidget(parent);
   line->setFixedSize(1, 16);
@@ -73,6 +56,7 @@ QWidget* separator(QWidget* parent) {
   return line;
 }
 
+// Whole numbers, the fraction dropped, as the journal writes them.
 std::string whole(double value) { return std::to_string(static_cast<long long>(value)); }
 
 std::string journalRect(const HUDRect& rect) {
@@ -88,6 +72,7 @@ DictationHUDPanel::DictationHUDPanel(HUDPanelMode mode, MainQueue& queue, HUDCal
       focusedWindowFrame(&zandurex::focusedWindowFrame),
       reducesMotion(&desktopReducesMotion),
       surfaceMayShow([] { return true; }),
+      translationFailureLookup(&TranslationFailureMessage::lookup),
       mode_(mode),
       queue_(queue),
       callbacks_(std::move(callbacks)),
@@ -124,7 +109,8 @@ void DictationHUDPanel::updateLocalizedChrome() {
   refreshPauseThreshold();
   refreshModeButton();
   for (std::size_t i = 0; i < renderedTargets_.size() && i < languageButtons_.size(); ++i) {
-    languageButtons_[i]->setText(shortLabel(renderedTargets_[i]));
+    languageButtons_[i]->setToolTip(QString::fromStdString(accessibilityLabel(renderedTargets_[i])));
+    updateLanguageProgress(*languageButtons_[i], renderedTargets_[i]);
   }
   if (languageAddButton_ != nullptr) languageAddButton_->setToolTip(text("translation.languages.add"));
 }
@@ -154,14 +140,14 @@ void DictationHUDPanel::buildRow() {
   buildPresetGroup();
   if (mode_ == HUDPanelMode::secretary) buildPauseControls();
   languageSeparator_ = separator(this);
-  rebuildLanguageButtons();
+  languageButtons_ = makeLanguageButtons();
   languageAddButton_ = roundButton(this, 20);
   languageAddButton_->setText("+");
   languageAddButton_->setStyleSheet("QToolButton { color: white; border: none; font-size: 16px; font-weight: 500; }");
   languageAddButton_->setToolTip(text("translation.languages.add"));
-  // Adding a language needs the languages model; without one the press
-  // only makes older pending choices stale.
-  connect(languageAddButton_, &QToolButton::clicked, this, [this] { languageIntent_.begin(); });
+  connect(languageAddButton_, &QToolButton::clicked, this, [this] {
+    if (auto menu = makeLanguageMenu()) popUnder(std::move(menu), *languageAddButton_);
+  });
   closeButton_ = roundButton(this, 20);
   closeButton_->setIcon(QIcon(":/icons/hud-xmark.svg"));
   closeButton_->setAccessibleName(text("hud.stop"));
@@ -290,56 +276,6 @@ QString DictationHUDPanel::formattedPauseValue(double seconds) {
   const QLocale locale(QString::fromUtf8(Localization::shared()->language().rawValue().data(),
                                          qsizetype(Localization::shared()->language().rawValue().size())));
   return locale.toString(seconds, 'f', 1) + " " + text("settings.dictation.secondsUnit");
-}
-
-std::vector<TranslationTarget> DictationHUDPanel::targets() const {
-  return callbacks_.currentTargets ? callbacks_.currentTargets() : std::vector<TranslationTarget>{};
-}
-
-void DictationHUDPanel::rebuildLanguageButtons() {
-  for (QToolButton* button : languageButtons_) button->deleteLater();
-  languageButtons_.clear();
-  renderedTargets_ = targets();
-  for (const TranslationTarget target : renderedTargets_) {
-    QToolButton* button = roundButton(this, 20);
-    button->setFixedWidth(24);
-    button->setText(shortLabel(target));
-    button->setStyleSheet(button->styleSheet() + " QToolButton { font-size: 11px; border-radius: 10px; }");
-    if (callbacks_.onTargetSelect)
-      connect(button, &QToolButton::clicked, this, [this, target] { selectTarget(target); });
-    languageButtons_.push_back(button);
-  }
-  refreshLanguageHighlight();
-}
-
-void DictationHUDPanel::selectTarget(TranslationTarget target) {
-  const auto ticket = languageIntent_.begin();
-  if (!callbacks_.onTargetSelect) return;
-  if (callbacks_.isTargetReady && !callbacks_.isTargetReady(target)) {
-    showMessage("hud.targetLanguageNotReady");
-    return;
-  }
-  // The owner learns the choice on the next turn of the loop; a newer
-  // choice or a new session made meanwhile wins.
-  queue_.post([this, ticket, target] {
-    if (!languageIntent_.isCurrent(ticket)) return;
-    callbacks_.onTargetSelect(target);
-    refreshLanguageHighlight();
-  });
-}
-
-void DictationHUDPanel::refreshLanguageHighlight() {
-  if (!callbacks_.currentTarget) return;
-  const TranslationTarget current = callbacks_.currentTarget();
-  for (std::size_t i = 0; i < renderedTargets_.size() && i < languageButtons_.size(); ++i) {
-    const bool chosen = renderedTargets_[i] == current;
-    const bool ready = !callbacks_.isTargetReady || callbacks_.isTargetReady(renderedTargets_[i]);
-    languageButtons_[i]->setStyleSheet(
-        QString("QToolButton { color: rgba(255,255,255,%1); border: none; border-radius: 10px; font-size: 11px;"
-                " font-weight: 600; background: %2; }")
-            .arg(ready ? 255 : 77)
-            .arg(chosen ? "rgba(255,255,255,64)" : "transparent"));
-  }
 }
 
 HUDRowState DictationHUDPanel::rowState() const {
@@ -611,40 +547,6 @@ void DictationHUDPanel::setListeningKey(const std::string& key) {
   if (isVisible()) applyDisplayedStatus();
 }
 
-bool DictationHUDPanel::showTranslationNotice(const HUDTranslationFailure& failure, TranslationTarget from,
-                                              TranslationTarget to, bool flashes,
-                                              const std::optional<std::string>& insertionKey,
-                                              const std::function<bool()>& isCurrent) {
-  if (isCurrent && !isCurrent()) return false;
-  const auto text = translationNoticeText(failure, from, to, insertionKey);
-  if (!text) return false;
-  if (flashes) show(status_.baseStatusKey, sessionMode_);
-  activeNotice_ = failure;
-  languageAddButton_->setText(failure.action == HUDTranslationFailure::Action::none ? "+" : "!");
-  languageAddButton_->setToolTip(QString::fromStdString(*text));
-  cancelFlash();
-  presentPendingReveal();
-  status_.messageKey = *text;
-  applyStatusText(*text, QString::fromStdString(*text), std::nullopt);
-  const double seconds = displaySeconds(kNoticeSeconds, *text);
-  flashTimer_ = queue_.after(std::chrono::milliseconds(std::llround(seconds * 1000)), [this, flashes] {
-    flashTimer_.reset();
-    if (status_.messageKey) {
-      status_.messageKey.reset();
-      applyDisplayedStatus();
-    }
-    if (flashes) hide();
-  });
-  return true;
-}
-
-void DictationHUDPanel::clearTranslationNotice() {
-  activeNotice_.reset();
-  if (languageAddButton_ == nullptr) return;
-  languageAddButton_->setText("+");
-  languageAddButton_->setToolTip(text("translation.languages.add"));
-}
-
 void DictationHUDPanel::setInsertedCount(int count) { countLabel_->setText(QString::number(count)); }
 
 void DictationHUDPanel::addPulse() {
@@ -842,6 +744,7 @@ void DictationHUDPanel::show(const std::string& listeningKey, std::optional<HUDS
   refreshPresetLabel();
   refreshPauseThreshold();
   refreshLanguageHighlight();
+  refreshLanguageAvailability();
   if (sessionMode_ == HUDSessionMode::translated && callbacks_.currentTarget && callbacks_.isTargetReady &&
       !callbacks_.isTargetReady(callbacks_.currentTarget())) {
     status_.messageKey = "hud.targetLanguageNotReady";

@@ -18,6 +18,7 @@
 #include "hud/HUDTranslationNotice.h"
 #include "hud/LanguageSelectionIntent.h"
 #include "settings/ObserverToken.h"
+#include "translation/TranslationLanguagesModel.h"
 
 class QHBoxLayout;
 class QLabel;
@@ -48,6 +49,10 @@ class DictationHUDPanel final : public QWidget {
   // the overlay rules are wired it always may. When it may not, show sets
   // status, size and place but leaves the panel hidden.
   std::function<bool()> surfaceMayShow;
+  // Replaceable: the translation failure rules.
+  std::function<TranslationFailureMessage(TranslationFailureReason, const Direction&, bool canDownload,
+                                          bool sourceIsSelected, bool originalInserted)>
+      translationFailureLookup;
 
   // Puts the panel on screen for a session now.
   void show(const std::string& listeningKey, std::optional<HUDSessionMode> sessionMode);
@@ -124,15 +129,17 @@ class DictationHUDPanel final : public QWidget {
   // Tells why the translation of the dictated text failed, for a time that
   // lets a scrolling text run through once (6 s at least). With flashes
   // the panel shows for the notice and hides after it. Answers false, and
-  // changes nothing, when the failure has nothing to say or isCurrent says
-  // the request belongs to an older session.
-  bool showTranslationNotice(const HUDTranslationFailure& failure, TranslationTarget from, TranslationTarget to,
-                             bool flashes, const std::optional<std::string>& insertionKey,
-                             const std::function<bool()>& isCurrent);
+  // changes nothing, when the failure has nothing to say, when isCurrent
+  // says the request belongs to an older session or when the panel is gone.
+  // With a languages model the answer comes once the pair's readiness is
+  // known, else at once.
+  void showTranslationNotice(const TranslationLanguageNotice& notice, bool originalInserted, bool flashes,
+                             const std::optional<std::string>& insertionKey, std::function<bool()> isCurrent,
+                             std::function<void(bool)> shown);
   // The add button offers the notice's way out until a listening status
   // shows again.
   void clearTranslationNotice();
-  const std::optional<HUDTranslationFailure>& activeTranslationNotice() const { return activeNotice_; }
+  const std::optional<TranslationFailureMessage>& activeTranslationNotice() const { return activeNotice_; }
   // Pieces inserted in a secretary session.
   void setInsertedCount(int count);
   const HUDStatus& status() const { return status_; }
@@ -152,8 +159,27 @@ class DictationHUDPanel final : public QWidget {
   QHBoxLayout& row() const { return *row_; }
   QSlider* pauseSlider() const { return pauseSlider_; }
   const std::vector<QToolButton*>& languageButtons() const { return languageButtons_; }
-  // Chooses a language as its button does.
+  // Chooses a language as its button does: without a model at once when
+  // it is ready; with one after the model's refresh, when the choice is
+  // still the newest and the language ready; a language that needs files
+  // gets the download offer under its button.
   void selectTarget(TranslationTarget target);
+  // Binds the language buttons to the shared languages model. A shared
+  // intent makes the owner's choices and sessions count here too; without
+  // one the panel keeps its own.
+  void bindTranslationLanguages(std::shared_ptr<TranslationLanguagesModel> model,
+                                std::shared_ptr<LanguageSelectionIntent> intent = nullptr);
+  // Remakes the buttons for the current languages (after the layout exists).
+  void rebuildLanguageButtons();
+  void refreshLanguageHighlight();
+  void refreshLanguageAvailability();
+  void updateLanguageProgress(QToolButton& button, TranslationTarget target);
+  // What the add button opens: the active notice's way out, else the
+  // languages that could be added; none without a model.
+  std::unique_ptr<QMenu> makeLanguageMenu();
+  // The download offer of a language that is not ready, handed over once
+  // the model is refreshed; none when the request became stale.
+  void targetLanguageMenu(TranslationTarget target, std::function<void(std::unique_ptr<QMenu>)> ready);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -167,7 +193,14 @@ class DictationHUDPanel final : public QWidget {
   void buildPauseControls();
   void buildPresetGroup();
   void fetchPresetChoices(std::function<void(std::vector<HUDPresetChoice>)> answer);
-  void rebuildLanguageButtons();
+  std::vector<QToolButton*> makeLanguageButtons();
+  void restyleLanguageButton(QToolButton& button);
+  void commitReadyLanguage(TranslationTarget language);
+  void finishTranslationNotice(const TranslationLanguagesSnapshot* snapshot, const TranslationLanguageNotice& notice,
+                               bool originalInserted, bool flashes, const std::optional<std::string>& insertionKey,
+                               const std::function<bool()>& isCurrent, const std::function<void(bool)>& shown);
+  // Pops a menu up just under a button; the menu deletes itself once closed.
+  static void popUnder(std::unique_ptr<QMenu> menu, QWidget& button);
   void rebuildVisibleControls();
   void applyStatusText(const std::string& key, const QString& text, std::optional<StatusIndicator> indicator);
   void applyDisplayedStatus(std::optional<StatusIndicator> indicator = std::nullopt);
@@ -179,7 +212,6 @@ class DictationHUDPanel final : public QWidget {
   void addPulse();
   // Fits the visible panel to its status around its centre.
   void setPanelSize();
-  void refreshLanguageHighlight();
   void present(const HUDReveal::Pending& pending, bool awaitingSound);
   void onPauseMoved(int steps);
   void saveFrame();
@@ -216,7 +248,9 @@ class DictationHUDPanel final : public QWidget {
   HUDSessionMode sessionMode_;
   std::unique_ptr<HUDReveal> reveal_;
   HUDLevelGate levelGate_;
-  LanguageSelectionIntent languageIntent_;
+  std::shared_ptr<LanguageSelectionIntent> languageIntent_ = std::make_shared<LanguageSelectionIntent>();
+  std::shared_ptr<TranslationLanguagesModel> languageModel_;
+  ObserverToken languageSnapshotToken_;
   HUDStatus status_;
   std::string currentStatusKey_ = "hud.listening";
   std::optional<TimerId> flashTimer_;
@@ -248,7 +282,7 @@ class DictationHUDPanel final : public QWidget {
   QString fullPresetName_;
   QString compactPresetTitle_;
   bool expanded_ = false;
-  std::optional<HUDTranslationFailure> activeNotice_;
+  std::optional<TranslationFailureMessage> activeNotice_;
   QToolButton* closeButton_ = nullptr;
   std::optional<QPoint> dragOffset_;
   struct EdgeDragStart {

@@ -15,31 +15,13 @@
 #include <cmath>
 #include <vector>
 
-#include "bridge/CoreBridge.h"
 #include "desktop/CaretLocator.h"
-#include "kolvi_core.h"
+#include "hotkeys/ShortcutLabel.h"
 #include "localization/Localization.h"
 
 namespace zandurex {
 
 namespace {
-
-struct ShortcutRequest {
-  std::vector<std::string> keys;
-  std::string platform = "linux";
-};
-ZANDUREX_JSON_RECORD(ShortcutRequest, keys, platform)
-
-struct ShortcutAnswer {
-  std::string label;
-};
-ZANDUREX_JSON_RECORD(ShortcutAnswer, label)
-
-std::string shortcutLabel(std::vector<std::string> keys) {
-  const auto answer = CoreBridge::tolerated<ShortcutAnswer>(kolvi_shortcut_label, ShortcutRequest{std::move(keys)},
-                                                            "promptPopup.shortcut");
-  return answer ? answer->label : std::string();
-}
 
 QString text(std::string_view key) { return QString::fromStdString(L(key)); }
 
@@ -72,8 +54,8 @@ void PromptPopupWindow::build() {
 
   const std::string hintFormat = L("promptPopup.hint");
   QString hint = QString::fromStdString(hintFormat)
-                     .arg(QString::fromStdString(shortcutLabel({"control", "enter"})),
-                          QString::fromStdString(shortcutLabel({"escape"})));
+                     .arg(QString::fromStdString(ShortcutLabel::text({ShortcutLabel::Part::control, ShortcutLabel::Part::enter})),
+                          QString::fromStdString(ShortcutLabel::text({ShortcutLabel::Part::escape})));
   auto* hintLabel = new QLabel(hint, this);
   QFont small = hintLabel->font();
   small.setPointSize(9);

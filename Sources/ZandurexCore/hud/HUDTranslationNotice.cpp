@@ -1,22 +1,24 @@
 #include "hud/HUDTranslationNotice.h"
 
+#include <algorithm>
+
 #include "hud/HUDStatus.h"
 #include "localization/Localization.h"
+#include "translation/TranslationTargetText.h"
 
 namespace zandurex {
 
-namespace {
-
-std::string languageName(TranslationTarget target) {
-  return L("settings.translation.language." + std::string(code(target)));
+bool canDownload(const TranslationLanguagesSnapshot* snapshot, const Direction& direction) {
+  if (snapshot == nullptr) return false;
+  if (!snapshot->requiredModels(direction).empty()) return true;
+  const auto& system = snapshot->summary.systemDirections;
+  return std::find(system.begin(), system.end(), direction) != system.end();
 }
 
-}  // namespace
-
-std::optional<std::string> translationNoticeText(const HUDTranslationFailure& failure, TranslationTarget from,
-                                                 TranslationTarget to, const std::optional<std::string>& insertionKey) {
+std::optional<std::string> translationNoticeText(const TranslationFailureMessage& failure, const Direction& direction,
+                                                 const std::optional<std::string>& insertionKey) {
   if (!failure.messageKey) return std::nullopt;
-  std::string text = formatText(L(*failure.messageKey), {languageName(from), languageName(to)});
+  std::string text = formatText(L(*failure.messageKey), {languageName(direction.from), languageName(direction.to)});
   if (failure.reasonKey) text += " " + L(*failure.reasonKey);
   if (insertionKey) text += " " + L(*insertionKey);
   return text;

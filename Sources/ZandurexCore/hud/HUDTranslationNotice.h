@@ -3,27 +3,29 @@
 #include <optional>
 #include <string>
 
-#include "settings/values/TranslationTarget.h"
+#include "settings/values/Direction.h"
+#include "translation/TranslationFailureMessage.h"
+#include "translation/TranslationLanguagesSnapshot.h"
 
 namespace zandurex {
 
-// What the translation failure rules answered for a failed translation,
-// as far as the panel shows it.
-struct HUDTranslationFailure {
-  // What the failure offers the user.
-  enum class Action { none, download, retry, add };
-  // None: there is nothing to show.
-  std::optional<std::string> messageKey;
-  Action action = Action::none;
-  // Explains the reason further.
-  std::optional<std::string> reasonKey;
-  friend bool operator==(const HUDTranslationFailure&, const HUDTranslationFailure&) = default;
+// A failed translation as the pipeline reports it to the panel.
+struct TranslationLanguageNotice {
+  TranslationFailureReason reason = TranslationFailureReason::failed;
+  Direction direction;
+  // The source language is one of the user's languages.
+  bool sourceIsSelected = false;
+  friend bool operator==(const TranslationLanguageNotice&, const TranslationLanguageNotice&) = default;
 };
+
+// Whether the pair's files could be fetched: without a snapshot never;
+// a direction that still needs models can; else one the system serves.
+bool canDownload(const TranslationLanguagesSnapshot* snapshot, const Direction& direction);
 
 // The notice line: the message with the two languages' names, then the
 // reason and the insertion outcome, each after a space. None without a
 // message key.
-std::optional<std::string> translationNoticeText(const HUDTranslationFailure& failure, TranslationTarget from,
-                                                 TranslationTarget to, const std::optional<std::string>& insertionKey);
+std::optional<std::string> translationNoticeText(const TranslationFailureMessage& failure, const Direction& direction,
+                                                 const std::optional<std::string>& insertionKey);
 
 }  // namespace zandurex

@@ -265,18 +265,5 @@ TEST_F(DictationHUDPanelTest, SecretaryPauseSliderReportsSnappedSeconds) {
   EXPECT_NEAR(reported[1], 2.0, 1e-9);
 }
 
-TEST_F(DictationHUDPanelTest, StaleLanguageChoiceIsDropped) {
-  std::vector<TranslationTarget> chosen;
-  HUDCallbacks callbacks;
-  callbacks.currentTargets = [] { return std::vector{TranslationTarget::en, TranslationTarget::de}; };
-  callbacks.currentTarget = [] { return TranslationTarget::en; };
-  callbacks.onTargetSelect = [&](TranslationTarget target) { chosen.push_back(target); };
-  auto panel = makePanel(HUDPanelMode::dictation, callbacks);
-  panel->selectTarget(TranslationTarget::en);
-  panel->selectTarget(TranslationTarget::de);
-  test::runEventsFor(100ms);
-  EXPECT_EQ(chosen, std::vector{TranslationTarget::de});
-}
-
 }  // namespace
 }  // namespace zandurex

@@ -466,7 +466,23 @@ TEST_F(DictationHUDStatusTest, WidenedPanelGivesItsExtraRoomToTheLevel) {
   EXPECT_EQ(panel->statusLabel().width(), panel->statusLabel().sizeHint().width());
 }
 
-using Action = HUDTranslationFailure::Action;
+using Action = TranslationFailureMessage::Action;
+
+const Direction kGermanToUkrainian{TranslationTarget::de, TranslationTarget::uk};
+
+// Asks the panel for a notice whose failure rules answer `failure`; no
+// languages model is bound, so the answer comes at once.
+std::optional<bool> notify(DictationHUDPanel& panel, const TranslationFailureMessage& failure, Direction direction,
+                           bool flashes, std::optional<std::string> insertionKey = std::nullopt,
+                           std::function<bool()> isCurrent = {}) {
+  panel.translationFailureLookup = [failure](TranslationFailureReason, const Direction&, bool, bool, bool) {
+    return failure;
+  };
+  std::optional<bool> answer;
+  panel.showTranslationNotice({TranslationFailureReason::noDirectRoute, direction, true}, false, flashes,
+                              insertionKey, std::move(isCurrent), [&answer](bool shown) { answer = shown; });
+  return answer;
+}
 
 TEST_F(DictationHUDStatusTest, NoticeFlashesTheHiddenPanelWithTheInsertionOutcome) {
   auto panel = makePanel(HUDPanelMode::dictation);
@@ -474,9 +490,10 @@ TEST_F(DictationHUDStatusTest, NoticeFlashesTheHiddenPanelWithTheInsertionOutcom
   panel->show("hud.listeningTranslated", HUDSessionMode::translated);
   panel->showFinishing();
   panel->hide();
-  const HUDTranslationFailure failure{"translation.failed", Action::download, "translation.reason"};
-  ASSERT_TRUE(panel->showTranslationNotice(failure, TranslationTarget::de, TranslationTarget::uk, true,
-                                           "hud.insertClipboardOnly", [] { return true; }));
+  const TranslationFailureMessage failure{"translation.failed", false, Action::download, kGermanToUkrainian,
+                                          "translation.reason"};
+  ASSERT_EQ(notify(*panel, failure, kGermanToUkrainian, true, "hud.insertClipboardOnly", [] { return true; }),
+            true);
   EXPECT_TRUE(panel->isVisible());
   const std::string text = "No route from German to Ukrainian. Files missing. On the clipboard.";
   EXPECT_EQ(panel->displayedStatusKey(), text);
@@ -494,9 +511,8 @@ TEST_F(DictationHUDStatusTest, NoticeFlashesTheHiddenPanelWithTheInsertionOutcom
 TEST_F(DictationHUDStatusTest, NoticeOnAListeningPanelEndsIntoTheListeningKey) {
   auto panel = makePanel(HUDPanelMode::secretary);
   panel->show("hud.listeningSecretary", HUDSessionMode::translated);
-  const HUDTranslationFailure failure{"translation.failed", Action::none, std::nullopt};
-  ASSERT_TRUE(panel->showTranslationNotice(failure, TranslationTarget::de, TranslationTarget::uk, false,
-                                           std::nullopt, {}));
+  const TranslationFailureMessage failure{"translation.failed", false, Action::none, std::nullopt, std::nullopt};
+  ASSERT_EQ(notify(*panel, failure, kGermanToUkrainian, false), true);
   EXPECT_EQ(panel->languageAddButton().text(), "+") << "nothing to offer";
   queue.advance(std::chrono::milliseconds(std::llround(panel->displaySeconds(6, panel->displayedStatusKey()) * 1000)));
   EXPECT_TRUE(panel->isVisible());
@@ -507,35 +523,51 @@ TEST_F(DictationHUDStatusTest, NoticeOnAListeningPanelEndsIntoTheListeningKey) {
 TEST_F(DictationHUDStatusTest, SecondNoticeReplacesTheFirstAndItsCountdown) {
   auto panel = makePanel(HUDPanelMode::secretary);
   panel->show("hud.listeningSecretary", HUDSessionMode::translated);
-  const HUDTranslationFailure first{"translation.failed", Action::retry, std::nullopt};
-  const HUDTranslationFailure second{"translation.failed", Action::add, "translation.reason"};
-  panel->showTranslationNotice(first, TranslationTarget::de, TranslationTarget::uk, false, std::nullopt, {});
+  const TranslationFailureMessage first{"translation.failed", false, Action::retry, kGermanToUkrainian, std::nullopt};
+  const TranslationFailureMessage second{"translation.failed", false, Action::add,
+                                         Direction{TranslationTarget::uk, TranslationTarget::de}, "translation.reason"};
+  notify(*panel, first, kGermanToUkrainian, false);
   queue.advance(4s);
-  panel->showTranslationNotice(second, TranslationTarget::uk, TranslationTarget::de, false, std::nullopt, {});
+  notify(*panel, second, {TranslationTarget::uk, TranslationTarget::de}, false);
   queue.advance(3s);
   EXPECT_EQ(panel->displayedStatusKey(), "No route from Ukrainian to German. Files missing.");
   EXPECT_EQ(panel->activeTranslationNotice(), second);
 }
 
+TEST_F(DictationHUDStatusTest, WithoutALanguagesModelTheRulesHearThatNothingCanBeDownloaded) {
+  auto panel = makePanel(HUDPanelMode::dictation);
+  std::optional<bool> askedCanDownload;
+  panel->translationFailureLookup = [&](TranslationFailureReason, const Direction&, bool canDownload, bool, bool) {
+    askedCanDownload = canDownload;
+    return TranslationFailureMessage{};
+  };
+  std::optional<bool> answer;
+  panel->showTranslationNotice({TranslationFailureReason::downloadRefused, kGermanToUkrainian, true}, true, true,
+                               std::nullopt, {}, [&](bool shown) { answer = shown; });
+  EXPECT_EQ(askedCanDownload, false);
+  EXPECT_EQ(answer, false) << "the rules had nothing to say";
+}
+
 struct RefusedNoticeRow {
   std::string name;
-  HUDTranslationFailure failure;
+  TranslationFailureMessage failure;
   bool current;
   // ctest lists the row by its name.
   friend void PrintTo(const RefusedNoticeRow& row, std::ostream* out) { *out << row.name; }
 };
 
 const RefusedNoticeRow kRefusedNoticeRows[] = {
-    {"NothingToSay", {std::nullopt, Action::download, "translation.reason"}, true},
-    {"OlderSession", {"translation.failed", Action::download, std::nullopt}, false},
+    {"NothingToSay", {std::nullopt, false, Action::download, kGermanToUkrainian, "translation.reason"}, true},
+    {"OlderSession", {"translation.failed", false, Action::download, kGermanToUkrainian, std::nullopt}, false},
 };
 
 class RefusedNotice : public DictationHUDStatusTest, public testing::WithParamInterface<RefusedNoticeRow> {};
 
 TEST_P(RefusedNotice, ShowsNothing) {
   auto panel = makePanel(HUDPanelMode::dictation);
-  EXPECT_FALSE(panel->showTranslationNotice(GetParam().failure, TranslationTarget::de, TranslationTarget::uk, true,
-                                            std::nullopt, [current = GetParam().current] { return current; }));
+  EXPECT_EQ(notify(*panel, GetParam().failure, kGermanToUkrainian, true, std::nullopt,
+                   [current = GetParam().current] { return current; }),
+            false);
   EXPECT_FALSE(panel->isVisible());
   EXPECT_FALSE(panel->activeTranslationNotice());
   EXPECT_EQ(panel->languageAddButton().text(), "+");
