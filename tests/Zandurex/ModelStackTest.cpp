@@ -101,6 +101,16 @@ TEST_F(ModelStackTest, SpeechModelsAreCheckedThroughTheirOwnersWithoutInstalling
     EXPECT_EQ(manager->state(model).kind(), DownloadState::Kind::notDownloaded) << model.id;
 }
 
+TEST_F(ModelStackTest, RecognitionWorkGoesThroughTheStacksSchedulerAndGate) {
+  build();
+  RecognitionWorkScheduler& scheduler = stack->recognitionScheduler();
+  const RecognitionFinalTicket ticket =
+      scheduler.claimFinal(RecognitionConsumer::dictation, RecognitionChannelID::random());
+  EXPECT_EQ(stack->recognitionAdmission().finalClaims(), 1);
+  EXPECT_FALSE(scheduler.runFinal(ticket, [&] { return stack->sharedRecognizer().isPrepared(); }));
+  EXPECT_EQ(stack->recognitionAdmission().finalClaims(), 0) << "the claim ended with its work";
+}
+
 struct UnavailableRow {
   std::string name;
   DownloadResource resource;

@@ -18,6 +18,8 @@
 #include "models/PinnedModelStore.h"
 #include "network/CurlHttpClient.h"
 #include "process/PosixProcessRunner.h"
+#include "scheduling/RecognitionAdmission.h"
+#include "scheduling/RecognitionWorkScheduler.h"
 #include "shared/BlockingModelOwner.h"
 #include "shared/SharedRecognizer.h"
 #include "speaker/SpeakerDiarizerLoader.h"
@@ -25,7 +27,8 @@
 
 namespace zandurex {
 
-// The speech models the whole application shares: the one recogniser, the
+// The speech models the whole application shares: the one recogniser with
+// the one work scheduler (and its admission gate) in front of it, the
 // voice-activity and speaker loaders, the store they install through, and
 // their owners as the download manager sees them. Building it only creates
 // objects (and deletes folders earlier versions left): nothing is fetched,
@@ -42,6 +45,9 @@ class ModelStack {
   DownloadDriverTable downloadDrivers();
 
   SharedRecognizer& sharedRecognizer() { return recognizer_; }
+  // Every recognition on the shared recogniser goes through this scheduler.
+  RecognitionWorkScheduler& recognitionScheduler() { return scheduler_; }
+  RecognitionAdmission& recognitionAdmission() { return admission_; }
   SharedVadLoader& vadLoader() { return *vad_; }
   SpeakerDiarizerLoader& speakerLoader() { return speaker_; }
 
@@ -59,6 +65,9 @@ class ModelStack {
   ParakeetRegistry registry_;
   ParakeetModelChoice choice_;
   SharedRecognizer recognizer_;
+  RecognitionAdmission admission_;
+  // After the recogniser: its worker ends before the recogniser goes.
+  RecognitionWorkScheduler scheduler_{admission_};
   std::unique_ptr<SharedVadLoader> vad_;
   SpeakerDiarizerLoader speaker_;
   // Last: their workers end before the models they use go.

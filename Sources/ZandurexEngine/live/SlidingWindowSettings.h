@@ -15,6 +15,8 @@ struct SlidingWindowSettings {
   double confirmationThreshold = 0.85;
   std::optional<std::string> languageHint;
 
+  bool operator==(const SlidingWindowSettings&) const = default;
+
   // The dictation's settings.
   static SlidingWindowSettings dictation() { return {}; }
   // Live phrases: short windows with a long left context.

@@ -6,6 +6,7 @@
 #include "live/TransducerWindowRecognizer.h"
 #include "window/SlidingWindowTranscription.h"
 #include "models/ModelStore.h"
+#include "models/PinnedAudioModels.h"
 #include "models/PinnedSnapshots.h"
 #include "onnx/SherpaModelFiles.h"
 #include "onnx/SherpaRecognizerError.h"
@@ -157,34 +158,65 @@ RecognizedAudio SharedRecognizer::transcribeFile(const std::filesystem::path& fi
   return transcribeSamples(samples, RecognitionPurpose::final);
 }
 
+void SharedRecognizer::setConfigOverride(std::optional<SlidingWindowSettings> settings) {
+  state_.withLock([&](State& state) { state.configOverride = std::move(settings); });
+}
+
+std::optional<SlidingWindowSettings> SharedRecognizer::configOverride() const {
+  return state_.withLock([](const State& state) { return state.configOverride; });
+}
+
+SlidingWindowSettings SharedRecognizer::activeConfig() const {
+  return configOverride().value_or(SlidingWindowSettings::dictation());
+}
+
+std::shared_ptr<SlidingWindowRecognizing> SharedRecognizer::windowRecognizer(const TransducerModelSet& models,
+                                                                             const SlidingWindowSettings& settings) {
+  return std::make_shared<TransducerWindowRecognizer>(
+      settings, [this, transducer = models.recognizer](std::span<const float> samples) {
+        return recognize(transducer, samples);
+      });
+}
+
+std::shared_ptr<SlidingWindowRecognizing> SharedRecognizer::makeManager(const TransducerModelSet& models,
+                                                                        RecognitionPurpose purpose) {
+  return makeManager(models, purpose, activeConfig());
+}
+
+std::shared_ptr<SlidingWindowRecognizing> SharedRecognizer::makeManager(const TransducerModelSet& models,
+                                                                        RecognitionPurpose purpose,
+                                                                        const SlidingWindowSettings& settings) {
+  if (purpose == RecognitionPurpose::final) noteFinalRecognition();
+  return windowRecognizer(models, settings);
+}
+
+std::shared_ptr<SlidingWindowRecognizing> SharedRecognizer::liveSubtitleEngine(
+    const std::optional<std::string>& language) {
+  const std::optional<TransducerModelSet> loaded = preparation_.current();
+  if (!loaded) throw SharedRecognizerError::notPrepared();
+  SlidingWindowSettings settings = SlidingWindowSettings::liveSubtitles();
+  settings.languageHint = language;
+  return windowRecognizer(*loaded, settings);
+}
+
 std::unique_ptr<DictationWindowSession> SharedRecognizer::makeDictationWindowSession(
     DictationWindowSession::ProgressSink onProgress) {
   if (currentEngine() == DictationEngine::onnx) return nullptr;
   const std::optional<TransducerModelSet> loaded = preparation_.current();
   if (!loaded) return nullptr;
-  const SlidingWindowSettings settings = SlidingWindowSettings::dictation();
-  auto engine = std::make_shared<TransducerWindowRecognizer>(
-      settings, [this, transducer = loaded->recognizer](std::span<const float> samples) {
-        return recognize(transducer, samples);
-      });
-  auto session = std::make_unique<DictationWindowSession>(std::move(engine), settings, true, 3.0,
-                                                          &Clocks::monotonicSeconds, std::move(onProgress));
+  // Read once, so the session's geometry is its recogniser's.
+  const SlidingWindowSettings settings = activeConfig();
+  auto session = std::make_unique<DictationWindowSession>(makeManager(*loaded, RecognitionPurpose::final, settings),
+                                                          settings, true, 3.0, &Clocks::monotonicSeconds,
+                                                          std::move(onProgress));
   session->start();
   return session;
 }
 
 RecurrentDraftResult SharedRecognizer::recognizeLivePhraseDraft(std::span<const float> samples,
                                                                const std::optional<std::string>& language) {
-  const std::optional<TransducerModelSet> loaded = preparation_.current();
-  if (!loaded) throw SharedRecognizerError::notPrepared();
-  SlidingWindowSettings settings = SlidingWindowSettings::liveSubtitles();
-  settings.languageHint = language;
   // Released on every path when it goes out of scope.
-  auto engine = std::make_shared<TransducerWindowRecognizer>(
-      settings, [this, transducer = loaded->recognizer](std::span<const float> window) {
-        return recognize(transducer, window);
-      });
-  return RecurrentDraftResult::of(SlidingWindowTranscription::run(engine, samples));
+  return RecurrentDraftResult::of(SlidingWindowTranscription::run(liveSubtitleEngine(language), samples));
 }
 
 std::optional<RecognizedAudio> SharedRecognizer::recognizeDraftIfCoreML(std::span<const float> samples) {
@@ -202,6 +234,11 @@ std::vector<Term> SharedRecognizer::vocabulary() const {
 
 std::optional<VocabularyDecision> SharedRecognizer::lastVocabularyDecision() const {
   return state_.withLock([](const State& state) { return state.lastVocabularyDecision; });
+}
+
+const std::string& SharedRecognizer::vadReportVersion() {
+  static const std::string version = PinnedAudioModels::silero().reportVersion();
+  return version;
 }
 
 void SharedRecognizer::updateModel(const PinnedModelManifest& model, const ProgressCallback& progress) {

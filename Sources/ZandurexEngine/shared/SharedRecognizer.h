@@ -26,6 +26,8 @@
 #include "models/PinnedModelManifest.h"
 #include "models/TransducerModelSet.h"
 #include "live/LivePhraseDraftRecognizing.h"
+#include "live/SlidingWindowRecognizing.h"
+#include "live/SlidingWindowSettings.h"
 #include "recognition/RecognizedAudio.h"
 #include "settings/values/DictationEngine.h"
 #include "shared/LoadedRevision.h"
@@ -104,16 +106,34 @@ class SharedRecognizer {
   // The live draft's recognition: none while the ONNX engine is selected.
   std::optional<RecognizedAudio> recognizeDraftIfCoreML(std::span<const float> samples);
 
-  // A started window session for one dictation over the prepared transducer,
-  // decoding through this recogniser; none while the ONNX engine is selected
-  // or nothing is prepared. Throws the window recogniser's start errors.
+  // Window settings that replace the dictation's as a whole for window
+  // recognisers made afterwards; none returns to the dictation's. Recognisers
+  // already made keep theirs.
+  void setConfigOverride(std::optional<SlidingWindowSettings> settings);
+  std::optional<SlidingWindowSettings> configOverride() const;
+
+  // A new, not yet started window recogniser over `models` with the override
+  // or else the dictation's settings, decoding through this recogniser. A
+  // final one records the vocabulary decision, a draft one nothing.
+  std::shared_ptr<SlidingWindowRecognizing> makeManager(const TransducerModelSet& models, RecognitionPurpose purpose);
+
+  // A new, not yet started window recogniser over the loaded transducer with
+  // the live-subtitle settings and `language` as hint, whatever the engine
+  // choice, the override and the vocabulary. Throws
+  // SharedRecognizerError::notPrepared when the transducer is not loaded.
+  std::shared_ptr<SlidingWindowRecognizing> liveSubtitleEngine(const std::optional<std::string>& language);
+
+  // A started window session for one dictation over the prepared transducer
+  // (a final recogniser from makeManager); none while the ONNX engine is
+  // selected or nothing is prepared. Throws the window recogniser's start
+  // errors.
   std::unique_ptr<DictationWindowSession> makeDictationWindowSession(
       DictationWindowSession::ProgressSink onProgress = {});
 
-  // A live phrase recognised again from its start through a window
-  // recogniser of its own (live-subtitle geometry), so no draft shares
-  // decoding state with another. Throws SharedRecognizerError::notPrepared
-  // when the transducer is not loaded, and the decode's errors.
+  // A live phrase recognised again from its start through a live-subtitle
+  // engine of its own, so no draft shares decoding state with another.
+  // Throws SharedRecognizerError::notPrepared when the transducer is not
+  // loaded, and the decode's errors.
   RecurrentDraftResult recognizeLivePhraseDraft(std::span<const float> samples,
                                                 const std::optional<std::string>& language);
 
@@ -136,6 +156,11 @@ class SharedRecognizer {
   // Throws the install's and load's errors; nothing changes then.
   void updateModel(const PinnedModelManifest& model, const ProgressCallback& progress = {});
   std::optional<std::string> loadedModelRevision() const { return loadedRevision_.current(); }
+  std::optional<std::string> loadedParakeetRevision() const { return loadedModelRevision(); }
+
+  // The pinned voice-activity model as problem reports name it; worked out
+  // once, any thread.
+  static const std::string& vadReportVersion();
 
  private:
   struct State {
@@ -143,11 +168,17 @@ class SharedRecognizer {
     std::optional<SherpaRecognizer> onnx;
     std::vector<Term> vocabulary;
     std::optional<VocabularyDecision> lastVocabularyDecision;
+    std::optional<SlidingWindowSettings> configOverride;
   };
 
   SherpaRecognizer preparedTransducer() const;
   void noteFinalRecognition();
   RecognizedAudio recognize(const SherpaRecognizer& recognizer, std::span<const float> samples);
+  SlidingWindowSettings activeConfig() const;
+  std::shared_ptr<SlidingWindowRecognizing> windowRecognizer(const TransducerModelSet& models,
+                                                             const SlidingWindowSettings& settings);
+  std::shared_ptr<SlidingWindowRecognizing> makeManager(const TransducerModelSet& models, RecognitionPurpose purpose,
+                                                        const SlidingWindowSettings& settings);
 
   const Dependencies dependencies_;
   LoadedRevision loadedRevision_;

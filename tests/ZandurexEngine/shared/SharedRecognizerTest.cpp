@@ -17,9 +17,11 @@
 #include "ZandurexEngine/support/PinnedModels.h"
 #include "ZandurexEngine/support/WavFile.h"
 #include "concurrency/CancellationError.h"
+#include "models/PinnedAudioModels.h"
 #include "onnx/SherpaRecognizer.h"
 #include "shared/SharedRecognizerError.h"
 #include "support/TemporaryFolder.h"
+#include "window/SlidingWindowTranscription.h"
 
 namespace zandurex::test {
 namespace {
@@ -239,6 +241,7 @@ TEST_F(SharedRecognizerTest, UpdateSwapsTheModelAndItsRevisionTogether) {
 
   recognizer.updateModel(kTdt);
   EXPECT_EQ(recognizer.loadedModelRevision(), kTdt.revision);
+  EXPECT_EQ(recognizer.loadedParakeetRevision(), kTdt.revision);
   EXPECT_EQ(recognizer.transcribeSamples(speech, RecognitionPurpose::final), directly("nemo-tdt", speech));
 
   store.failNextInstalls(true);
@@ -305,6 +308,7 @@ TEST_F(SharedRecognizerTest, DictationIsRecognisedWindowByWindow) {
   const auto session =
       recognizer.makeDictationWindowSession([&](const DictationWindowProgress& step) { progress.push_back(step); });
   ASSERT_NE(session, nullptr);
+  EXPECT_EQ(recognizer.lastVocabularyDecision(), (VocabularyDecision{0, 0, 0.0f, false})) << "a final recogniser";
   session->feed(dictationRecording(speech));
   const DictationWindowOutcome outcome = session->finish();
   EXPECT_EQ(outcome.expectedWindows, 3);
@@ -324,6 +328,91 @@ TEST_F(SharedRecognizerTest, LivePhraseDraftNeedsThePreparedTransducer) {
   recognizer.prepare();
   const RecurrentDraftResult first = recognizer.recognizeLivePhraseDraft(speech, std::nullopt);
   EXPECT_EQ(recognizer.recognizeLivePhraseDraft(speech, std::nullopt), first) << "no state carries over";
+}
+
+TEST_F(SharedRecognizerTest, ConfigOverrideShapesTheWindowsOfLaterSessionsOnly) {
+  SharedRecognizer recognizer = make(emptyOnnxFolder.path());
+  recognizer.prepare();
+  const auto before = recognizer.makeDictationWindowSession();
+  SlidingWindowSettings shortWindows = SlidingWindowSettings::dictation();
+  shortWindows.chunkSeconds = 5.0;
+  shortWindows.rightContextSeconds = 1.0;
+  recognizer.setConfigOverride(shortWindows);
+  EXPECT_EQ(recognizer.configOverride(), shortWindows);
+  const auto overridden = recognizer.makeDictationWindowSession();
+  recognizer.setConfigOverride(std::nullopt);
+  const auto after = recognizer.makeDictationWindowSession();
+
+  const std::vector<float> recording = dictationRecording(speech);
+  const std::pair<DictationWindowSession*, std::int64_t> sessions[] = {
+      {before.get(), 3}, {overridden.get(), 5}, {after.get(), 3}};
+  for (const auto& [session, windows] : sessions) {
+    session->feed(recording);
+    const DictationWindowOutcome outcome = session->finish();
+    EXPECT_EQ(outcome.expectedWindows, windows);
+    EXPECT_EQ(outcome.windows, windows);
+  }
+}
+
+TEST_F(SharedRecognizerTest, ManagersDecodeTheGivenModelsAndOnlyFinalOnesRecordTheVocabulary) {
+  SharedRecognizer recognizer = make(emptyOnnxFolder.path());
+  recognizer.setVocabulary({{"Redis", {"редис"}, {}, {}}});
+  const TransducerModelSet tdt{SherpaRecognizer(sherpaModel("nemo-tdt"), 2, SherpaDecoding::greedy(), ""),
+                               kTdt.revision};
+
+  const RecognizedAudio draft =
+      SlidingWindowTranscription::run(recognizer.makeManager(tdt, RecognitionPurpose::draft), speech);
+  EXPECT_FALSE(draft.text.empty());
+  EXPECT_EQ(draft.text, directly("nemo-tdt", speech).text) << "one window holds the whole recording";
+  EXPECT_FALSE(recognizer.lastVocabularyDecision().has_value());
+
+  recognizer.makeManager(tdt, RecognitionPurpose::final);
+  EXPECT_EQ(recognizer.lastVocabularyDecision(), (VocabularyDecision{1, 0, 0.0f, false}));
+}
+
+struct LiveRun {
+  int updates = 0;
+  std::string text;
+  bool operator==(const LiveRun&) const = default;
+};
+
+LiveRun streamThrough(const std::shared_ptr<SlidingWindowRecognizing>& engine, const std::vector<float>& samples) {
+  LiveRun run;
+  engine->startStreaming([&](const StreamingTextUpdate&) { ++run.updates; });
+  engine->streamAudio(samples);
+  run.text = engine->finish();
+  engine->cleanup();
+  return run;
+}
+
+TEST_F(SharedRecognizerTest, LiveSubtitleEngineIgnoresEngineChoiceOverrideAndVocabulary) {
+  SharedRecognizer recognizer = make(sherpaModel("nemo-tdt"));
+  try {
+    recognizer.liveSubtitleEngine("en");
+    FAIL() << "no error";
+  } catch (const SharedRecognizerError& error) {
+    EXPECT_EQ(error.kind(), SharedRecognizerError::Kind::notPrepared);
+  }
+  recognizer.prepare();
+  std::vector<float> recording = dictationRecording(speech);
+  recording.resize(8 * 16'000);
+  const LiveRun plain = streamThrough(recognizer.liveSubtitleEngine(std::nullopt), recording);
+  EXPECT_EQ(plain.updates, 4) << "8 s in windows of 2 s";
+  EXPECT_FALSE(plain.text.empty());
+
+  SlidingWindowSettings longWindows = SlidingWindowSettings::dictation();
+  longWindows.chunkSeconds = 20.0;
+  recognizer.setConfigOverride(longWindows);
+  recognizer.setVocabulary({{"Redis", {"редис"}, {}, {}}});
+  recognizer.setEngine(DictationEngine::onnx);
+  EXPECT_EQ(streamThrough(recognizer.liveSubtitleEngine("en"), recording), plain)
+      << "the prepared transducer with live windows, not the ONNX folder's model";
+  EXPECT_FALSE(recognizer.lastVocabularyDecision().has_value());
+}
+
+TEST(SharedRecognizerVersionTest, VoiceActivityModelIsNamedByItsPinnedDownloadPlace) {
+  EXPECT_EQ(SharedRecognizer::vadReportVersion(), "data rev 6478567951ae");
+  EXPECT_EQ(&SharedRecognizer::vadReportVersion(), &SharedRecognizer::vadReportVersion()) << "worked out once";
 }
 
 }  // namespace
