@@ -1,9 +1,13 @@
 #include "App/CoreStack.h"
 
+#include <utility>
+
 #include "App/ModelStack.h"
 #include "app/AppIdentity.h"
+#include "concurrency/MainQueue.h"
 #include "journal/Diagnostics.h"
 #include "service/RecoveryJournalLine.h"
+#include "settings/AppearanceStore.h"
 
 namespace zandurex {
 
@@ -17,6 +21,17 @@ CoreStack::CoreStack(const std::filesystem::path& resourcesFolder, UserDefaults&
                        AppIdentity::applicationSupportFolder(AppIdentity::bundleIdentifier) / "term-presets") {}
 
 CoreStack::~CoreStack() = default;
+
+void CoreStack::synchronizeRecognitionEngine(AppearanceStore& store, MainQueue& mainQueue) {
+    auto follow = [&mainQueue, &recognizer = models_->sharedRecognizer(),
+                   alive = std::weak_ptr<const bool>(alive_)](DictationEngine engine) {
+        mainQueue.post([&recognizer, alive, engine] {
+            if (alive.lock()) recognizer.setEngine(engine);
+        });
+    };
+    follow(store.dictationEngine());
+    store.onDictationEngineChange = std::move(follow);
+}
 
 std::vector<DownloadResource> CoreStack::downloadResources() { return ModelStack::downloadResources(); }
 
