@@ -1,12 +1,18 @@
-// The core stack keeps the shared recogniser on the engine the user chose.
+// The core stack keeps the shared recogniser on the engine the user chose,
+// and finds out which downloads are installed without fetching anything.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "App/CoreStack.h"
 #include "App/ModelStack.h"
 #include "Zandurex/OffscreenApplication.h"
 #include "concurrency/ManualMainQueue.h"
+#include "downloads/DownloadManager.h"
 #include "settings/AppearanceStore.h"
 #include "settings/InMemoryUserDefaults.h"
 #include "settings/UserDefaultsStorage.h"
@@ -61,6 +67,31 @@ TEST_F(CoreStackTest, ACallbackInstalledEarlierIsReplaced) {
   queue.drain();
   EXPECT_EQ(earlierCalls, 0);
   EXPECT_EQ(recognizerEngine(), DictationEngine::onnx);
+}
+
+TEST_F(CoreStackTest, CatalogueCheckFindsNothingInstalledInAFreshHomeAndFetchesNothing) {
+  const auto manager = DownloadManager::create(queue, CoreStack::downloadResources(), core->downloadDrivers());
+  const std::vector<DownloadResource> checked{DownloadResource::parakeet, DownloadResource::vad,
+                                              DownloadResource::appleSpeech("en").value()};
+  CoreStack::refreshWorthChecking(*manager, {TranslationTarget::en});
+
+  const auto allChecked = [&] {
+    for (const auto& resource : checked)
+      if (manager->state(resource).kind() != DownloadState::Kind::notDownloaded) return false;
+    return true;
+  };
+  // The drivers answer from their own queues; the deadline only keeps a broken build from hanging.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!allChecked() && std::chrono::steady_clock::now() < deadline) {
+    queue.drain();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_TRUE(allChecked());
+  const auto models = home.path() / "com.zandurex.app" / "SpeechModels";
+  if (std::filesystem::exists(models)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(models))
+      EXPECT_FALSE(entry.is_regular_file() && entry.path().filename() != "model-download.lock") << entry.path();
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "App/ModelStack.h"
 #include "app/AppIdentity.h"
 #include "concurrency/MainQueue.h"
+#include "downloads/DownloadManager.h"
 #include "journal/Diagnostics.h"
 #include "service/RecoveryJournalLine.h"
 #include "settings/AppearanceStore.h"
@@ -36,5 +37,13 @@ void CoreStack::synchronizeRecognitionEngine(AppearanceStore& store, MainQueue& 
 std::vector<DownloadResource> CoreStack::downloadResources() { return ModelStack::downloadResources(); }
 
 DownloadDriverTable CoreStack::downloadDrivers() { return models_->downloadDrivers(); }
+
+void CoreStack::refreshWorthChecking(DownloadManager& downloads, const std::vector<TranslationTarget>& sourceLanguages) {
+    std::vector<std::string> codes;
+    for (const TranslationTarget language : sourceLanguages) codes.emplace_back(code(language));
+    // No recogniser of the system offers languages here, so no speech asset
+    // is left out as one the user does not speak.
+    downloads.refresh(DownloadResource::worthChecking(downloads.resources(), codes, {}));
+}
 
 } // namespace zandurex

@@ -12,10 +12,12 @@
 #include "events/LinuxSystemEvents.h"
 #include "service/ServiceHealth.h"
 #include "settings/UserDefaults.h"
+#include "settings/values/TranslationTarget.h"
 
 namespace zandurex {
 
 class AppearanceStore;
+class DownloadManager;
 class MainQueue;
 class ModelStack;
 
@@ -45,6 +47,10 @@ public:
     // What the download manager is created with.
     static std::vector<DownloadResource> downloadResources();
     DownloadDriverTable downloadDrivers();
+    // Starts checking, one after another, which of the manager's resources
+    // that are worth it for the user's recognition languages are installed;
+    // returns at once. Nothing is fetched.
+    static void refreshWorthChecking(DownloadManager& downloads, const std::vector<TranslationTarget>& sourceLanguages);
 
 private:
     LinuxSystemEvents systemEventSource_; // before the trail, which uses it

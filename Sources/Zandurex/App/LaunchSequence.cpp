@@ -158,6 +158,8 @@ void LaunchSequence::run(AppDelegate& app, const QStringList& arguments) {
   app.singleInstance_ = std::make_unique<SingleInstance>([&app](const QStringList& forwarded) { app.open(forwarded); });
   if (const auto given = links(arguments); !given.empty()) app.linkRouter_->open(given);
 
+  // Which downloads are installed is found out in the background.
+  CoreStack::refreshWorthChecking(*app.downloads_, FirstRunDefaults::sourceLanguages(app.store_->appearance()));
   app.hangWatchdog_.start();
 }
 
