@@ -7,8 +7,11 @@
 #include "App/AccountStack.h"
 #include "App/CoreStack.h"
 #include "App/HotkeyStack.h"
+#include "App/IntelligenceStack.h"
 #include "App/WindowStack.h"
 #include "Audio/AudioServices.h"
+#include "Onboarding/OnboardingLauncher.h"
+#include "Translate/TranslationStack.h"
 #include "app/HuntLinks.h"
 #include "app/LinkRouter.h"
 #include "concurrency/QtMainQueue.h"
@@ -49,10 +52,15 @@ class AppDelegate {
   std::shared_ptr<DownloadManager> downloads_;
   std::unique_ptr<AppearanceStore> store_;
   std::unique_ptr<AudioServices> audio_;
+  std::unique_ptr<TranslationStack> translation_;
+  // Shared with the bounded wait for its model's release at quit, which may
+  // outlive the delegate.
+  std::shared_ptr<IntelligenceStack> intelligence_;
   std::unique_ptr<PermissionStatusCache> permissionStatus_;
   std::unique_ptr<Permissions> permissions_;
   std::unique_ptr<WindowStack> windowStack_;
   std::unique_ptr<AccountStack> account_;
+  std::unique_ptr<OnboardingLauncher> onboarding_;
   HuntLinks huntLinks_;
   std::unique_ptr<LinkRouter> linkRouter_;
   HangWatchdog hangWatchdog_;  // last: the first to stop at termination

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -14,31 +13,12 @@
 #include "concurrency/ManualMainQueue.h"
 #include "downloads/DownloadManager.h"
 #include "settings/InMemoryUserDefaults.h"
-#include "support/TemporaryFolder.h"
+#include "support/DataHome.h"
 
 namespace zandurex {
 namespace {
 
 using namespace std::chrono_literals;
-
-// Every file the stack touches lies under a temporary data folder.
-class DataHome {
- public:
-  DataHome() {
-    const char* previous = std::getenv("XDG_DATA_HOME");
-    if (previous) previous_ = previous;
-    ::setenv("XDG_DATA_HOME", folder_.path().c_str(), 1);
-  }
-  ~DataHome() {
-    if (previous_) ::setenv("XDG_DATA_HOME", previous_->c_str(), 1);
-    else ::unsetenv("XDG_DATA_HOME");
-  }
-  const std::filesystem::path& path() const { return folder_.path(); }
-
- private:
-  const test::TemporaryFolder folder_;
-  std::optional<std::string> previous_;
-};
 
 class ModelStackTest : public testing::Test {
  protected:
@@ -59,7 +39,7 @@ class ModelStackTest : public testing::Test {
     return home.path() / "com.zandurex.app" / "models" / "gigaam-v3-ctc-punct";
   }
 
-  const DataHome home;
+  const test::DataHome home;
   ManualMainQueue queue;  // before the stack: its workers post here until they end
   ServiceHealth health;
   InMemoryUserDefaults defaults;

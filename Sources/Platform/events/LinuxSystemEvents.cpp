@@ -15,6 +15,8 @@
 #include <memory>
 #include <utility>
 
+#include "desktop/QtXcbConnection.h"
+
 namespace zandurex {
 
 namespace {
@@ -27,21 +29,6 @@ const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString kScreenSaver = QStringLiteral("org.freedesktop.ScreenSaver");
 // Screen savers publish the interface at either path.
 const QString kScreenSaverPaths[] = {QStringLiteral("/org/freedesktop/ScreenSaver"), QStringLiteral("/ScreenSaver")};
-
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-
-xcb_connection_t* x11Connection() {
-    if (!qGuiApp) return nullptr;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_window_t rootWindow(xcb_connection_t* connection) {
-    const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    return screens.rem > 0 ? screens.data->root : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
-}
 
 } // namespace
 
@@ -156,18 +143,18 @@ void LinuxSystemEvents::watchScreen(QScreen* screen) {
 }
 
 bool LinuxSystemEvents::connectDesktops() {
-    xcb_connection_t* connection = x11Connection();
+    xcb_connection_t* connection = qtXcbConnection();
     if (!connection) return false;
-    const xcb_window_t root = rootWindow(connection);
+    const xcb_window_t root = xcbRootWindow(connection);
     if (root == XCB_WINDOW_NONE) return false;
     const char name[] = "_NET_CURRENT_DESKTOP";
-    const std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> atom(
+    const XcbReply<xcb_intern_atom_reply_t> atom(
         xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr));
     if (!atom) return false;
     desktopAtom_ = atom->atom;
     // Adds property changes to what this client already hears from the root
     // window; replacing the mask would take Qt's own events away.
-    const std::unique_ptr<xcb_get_window_attributes_reply_t, FreeReply> attributes(
+    const XcbReply<xcb_get_window_attributes_reply_t> attributes(
         xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, root), nullptr));
     if (!attributes) return false;
     const uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_PROPERTY_CHANGE;
@@ -182,10 +169,10 @@ bool LinuxSystemEvents::connectDesktops() {
 }
 
 std::optional<std::uint32_t> LinuxSystemEvents::currentDesktop() const {
-    xcb_connection_t* connection = x11Connection();
+    xcb_connection_t* connection = qtXcbConnection();
     if (!connection) return std::nullopt;
-    const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, rootWindow(connection), desktopAtom_, XCB_ATOM_CARDINAL, 0, 1),
+    const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, xcbRootWindow(connection), desktopAtom_, XCB_ATOM_CARDINAL, 0, 1),
         nullptr));
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4) return std::nullopt;
     return *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));

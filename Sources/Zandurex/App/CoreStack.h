@@ -12,9 +12,13 @@
 #include "events/LinuxSystemEvents.h"
 #include "service/ServiceHealth.h"
 #include "settings/UserDefaults.h"
+#include "settings/values/TranslationTarget.h"
 
 namespace zandurex {
 
+class AppearanceStore;
+class DownloadManager;
+class MainQueue;
 class ModelStack;
 
 // The services that later stacks share, once per process: the health record
@@ -34,9 +38,19 @@ public:
     const TermPresetStore& termPresetStore() const { return termPresetStore_; }
     ModelStack& models() { return *models_; }
 
+    // Puts the shared recogniser on the store's dictation engine now and after
+    // every change, each time in a task on `mainQueue`; a change that arrives
+    // once the stack is gone is dropped. Replaces the store's engine callback.
+    // `mainQueue` outlives the store.
+    void synchronizeRecognitionEngine(AppearanceStore& store, MainQueue& mainQueue);
+
     // What the download manager is created with.
     static std::vector<DownloadResource> downloadResources();
     DownloadDriverTable downloadDrivers();
+    // Starts checking, one after another, which of the manager's resources
+    // that are worth it for the user's recognition languages are installed;
+    // returns at once. Nothing is fetched.
+    static void refreshWorthChecking(DownloadManager& downloads, const std::vector<TranslationTarget>& sourceLanguages);
 
 private:
     LinuxSystemEvents systemEventSource_; // before the trail, which uses it
@@ -46,6 +60,8 @@ private:
     // and the application's network and settings headers clash.
     std::unique_ptr<ModelStack> models_;
     TermPresetStore termPresetStore_;
+    // Tasks the stack hands out hold this weakly, to find out whether it still lives.
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 } // namespace zandurex

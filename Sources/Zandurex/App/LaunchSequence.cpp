@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -93,13 +94,28 @@ void LaunchSequence::run(AppDelegate& app, const QStringList& arguments) {
   // The shared services, the preferences store and the audio side.
   app.core_ = std::make_unique<CoreStack>(resourcesFolder(), *app.userDefaults_);
   app.core_->systemEvents().start();
+  app.store_ = std::make_unique<AppearanceStore>(std::make_shared<UserDefaultsStorage>(app.userDefaults_),
+                                                 existingInstallation);
+  app.audio_ = std::make_unique<AudioServices>(app.mainQueue_);
+  // The dictation microphone is found in the background, so the first
+  // dictation opens it without enumerating devices.
+  app.audio_->microphones().start([&app] {
+    return app.store_ ? app.store_->dictationMicrophoneUID() : std::optional<std::string>();
+  });
+  // The translation and local-model stacks follow the store; the shared
+  // recogniser runs the engine the user chose.
+  app.translation_ = std::make_unique<TranslationStack>(app.store_->translatorMode(), app.core_->serviceHealth());
+  app.core_->synchronizeRecognitionEngine(*app.store_, app.mainQueue_);
+  app.store_->onTranslatorModeChange = [&app](TranslatorMode mode) {
+    if (app.translation_) app.translation_->setMode(mode);
+  };
+  app.intelligence_ = std::make_shared<IntelligenceStack>(*app.store_, app.core_->serviceHealth());
+  app.intelligence_->wire(*app.store_);
+  app.intelligence_->assignFirstInstalledAction();
   // Every model download goes through one manager; nothing is checked or
   // fetched until someone asks.
   app.downloads_ =
       DownloadManager::create(app.mainQueue_, CoreStack::downloadResources(), app.core_->downloadDrivers());
-  app.store_ = std::make_unique<AppearanceStore>(std::make_shared<UserDefaultsStorage>(app.userDefaults_),
-                                                 existingInstallation);
-  app.audio_ = std::make_unique<AudioServices>(app.mainQueue_);
 
   // What a first run seeds, and the old replacements file.
   FirstRunDefaults::seedTranslationTargets(*app.store_, language);
@@ -109,7 +125,9 @@ void LaunchSequence::run(AppDelegate& app, const QStringList& arguments) {
                                             journal());
 
   app.windowStack_ = std::make_unique<WindowStack>(*app.store_, journal());
+  app.intelligence_->start(app.store_->styleEngineMode());
   app.account_ = std::make_unique<AccountStack>(app.userDefaults_, app.mainQueue_);
+  app.onboarding_ = std::make_unique<OnboardingLauncher>();
 
   // Permissions and the tray item. The desktop is read off the main thread:
   // the menu shows the last answer and follows the next one.
@@ -131,6 +149,8 @@ void LaunchSequence::run(AppDelegate& app, const QStringList& arguments) {
   // The user's hotkey bindings, once the preferences they mirror into exist.
   app.hotkeys_->installBindings(supportFolder, *app.store_);
   app.windowStack_->menuBar()->setHotkeyBindings(app.hotkeys_->bindings());
+  // The launch never waits for onboarding.
+  app.onboarding_->showIfNeeded(existingInstallation);
 
   // Links: those this start was given, and those later starts forward.
   app.linkRouter_ = std::make_unique<LinkRouter>(journal(), app.huntLinks_,
@@ -138,6 +158,8 @@ void LaunchSequence::run(AppDelegate& app, const QStringList& arguments) {
   app.singleInstance_ = std::make_unique<SingleInstance>([&app](const QStringList& forwarded) { app.open(forwarded); });
   if (const auto given = links(arguments); !given.empty()) app.linkRouter_->open(given);
 
+  // Which downloads are installed is found out in the background.
+  CoreStack::refreshWorthChecking(*app.downloads_, FirstRunDefaults::sourceLanguages(app.store_->appearance()));
   app.hangWatchdog_.start();
 }
 

@@ -6,6 +6,7 @@
 #include "App/FinalUsageFlush.h"
 #include "AppDelegate.h"
 #include "app/TerminationReply.h"
+#include "concurrency/BlockingWait.h"
 #include "journal/Diagnostics.h"
 
 namespace zandurex {
@@ -14,6 +15,8 @@ namespace {
 
 // The last usage window is sent before the process ends, within this bound.
 constexpr std::chrono::seconds usageFlushBound{3};
+// A local model that does not let go within this bound is left to the process's end.
+constexpr std::chrono::seconds modelReleaseBound{5};
 
 }  // namespace
 
@@ -41,6 +44,10 @@ void Termination::willTerminate(AppDelegate& app) {
   app.windowStack_.reset();
   // The output volume comes back at once when the audio side goes.
   app.audio_.reset();
+  if (app.intelligence_) {
+    app.intelligence_->cancelIdleSweep();
+    BlockingWait::run(modelReleaseBound, [intelligence = app.intelligence_] { intelligence->releaseNow(); });
+  }
   if (app.account_) {
     FinalUsageFlush::run(app.account_->usage(), usageFlushBound, [](std::chrono::milliseconds most) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, static_cast<int>(most.count()));
