@@ -15,7 +15,7 @@ namespace kolvi::layout_fix::lexicon {
 
 // Installs a copy of the bytes for the language; false (and nothing changes)
 // for a null argument, an unknown or unsupported language, or bytes that fail
-// the header and trailer checks.
+// the header, trailer and checksum checks.
 bool load(const char* language_code, const unsigned char* data, std::size_t length);
 
 bool contains(Language language, std::string_view word);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "layout_fix/lexicon/Crc32.h"
 #include "layout_fix/text/Unicode.h"
 
 namespace kolvi::layout_fix::lexicon {
@@ -16,9 +17,12 @@ constexpr std::size_t kChecksum = 4;
 // while a search in a sound set of word forms stays far below this.
 constexpr std::size_t kSearchBudget = 1u << 21;
 
-std::uint64_t u64_at(std::string_view bytes, std::size_t at) {
-  std::uint64_t value = 0;
-  for (std::size_t i = 0; i < 8; ++i) value |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+template <class Unsigned>
+Unsigned little_endian(std::string_view bytes, std::size_t at) {
+  Unsigned value = 0;
+  for (std::size_t i = 0; i < sizeof(Unsigned); ++i) {
+    value |= static_cast<Unsigned>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+  }
   return value;
 }
 
@@ -52,14 +56,21 @@ struct WordSet::Node {
 
 std::optional<WordSet> WordSet::from_bytes(std::string bytes) {
   if (bytes.size() < kHeader + kTrailer + kChecksum) return std::nullopt;
-  const auto version = u64_at(bytes, 0);
+  const auto version = little_endian<std::uint64_t>(bytes, 0);
   if (version < 1 || version > 3) return std::nullopt;
-  const std::size_t trailer_end = bytes.size() - (version == 3 ? kChecksum : 0);
-  const auto root = u64_at(bytes, trailer_end - 8);
-  const bool empty_set = version == 3 && bytes.size() == kHeader + kTrailer + kChecksum;
-  if (root == 0 && !empty_set) return std::nullopt;
+  const bool sealed = version == 3;
+  const std::size_t trailer_end = sealed ? bytes.size() - kChecksum : bytes.size();
+  // A cut or damaged file would otherwise load and quietly lose its words.
+  if (sealed && little_endian<std::uint32_t>(bytes, trailer_end) != crc32(std::string_view(bytes).substr(0, trailer_end))) {
+    return std::nullopt;
+  }
+  const std::size_t data_end = trailer_end - kTrailer;
+  const auto root = little_endian<std::uint64_t>(bytes, trailer_end - 8);
+  const bool empty_set = sealed && data_end == kHeader && root == 0;
+  // Without a checksum a cut file still shows as a root outside the node data.
+  if (!empty_set && (root < kHeader || root >= data_end)) return std::nullopt;
   WordSet set;
-  set.data_end_ = trailer_end - kTrailer;
+  set.data_end_ = data_end;
   set.root_ = root;
   set.bytes_ = std::move(bytes);
   return set;

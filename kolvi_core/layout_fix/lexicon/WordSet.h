@@ -1,9 +1,10 @@
 #pragma once
 // A finite-state word set in our own encoding (written by
 // tools/layout-fix-data): u64 version 1–3, u64 set type, node data, then the
-// trailer u64 word count and u64 root address, followed for version 3 by a
-// u32 checksum. A node is a flags byte (bit 0: final), a varint transition
-// count and per transition a label byte and the varint address of its target.
+// trailer u64 word count and u64 root address, followed for version 3 by the
+// u32 CRC-32 of everything before it. A node is a flags byte (bit 0: final),
+// a varint transition count and per transition a label byte and the varint
+// address of its target.
 // Every read is checked against the node data: damaged bytes give no word.
 #include <cstdint>
 #include <memory>
@@ -21,7 +22,8 @@ struct Near {
 
 class WordSet {
  public:
-  // Nothing when the header or trailer checks fail; node data is read lazily.
+  // Nothing when the version is unknown, a version 3 checksum does not match
+  // or the root lies outside the node data; nodes are read lazily.
   static std::optional<WordSet> from_bytes(std::string bytes);
 
   bool contains(std::string_view word) const;

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "kolvi_core.h"
+#include "layout_fix/lexicon/Crc32.h"
 #include "layout_fix/lexicon/Lexicon.h"
 
 namespace kolvi::layout_fix {
@@ -21,10 +22,39 @@ bool load(const char* language, const std::string& bytes) {
   return kolvi_layout_fix_lexicon_load(language, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
 }
 
-std::string empty_set() {
-  std::string bytes(36, '\0');
-  bytes[0] = 3;
+std::string empty_set() { return fixture("empty.fst"); }
+
+void put_u64(std::string& bytes, std::size_t at, std::uint64_t value) {
+  for (std::size_t i = 0; i < 8; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
+}
+
+// Writes the checksum again, so that only the damage made before is seen.
+std::string sealed(std::string bytes) {
+  const auto end = bytes.size() - 4;
+  const auto crc = lexicon::crc32(std::string_view(bytes).substr(0, end));
+  for (std::size_t i = 0; i < 4; ++i) bytes[end + i] = static_cast<char>(crc >> (8 * i));
   return bytes;
+}
+
+// The same set as an older version, which carries no checksum.
+std::string unsealed(std::string bytes, char version = 2) {
+  bytes.resize(bytes.size() - 4);
+  bytes[0] = version;
+  return bytes;
+}
+
+std::string cut(std::string bytes, std::size_t length) { return bytes.substr(0, length); }
+
+std::string flipped(std::string bytes, std::size_t at) {
+  bytes[at] = static_cast<char>(bytes[at] ^ 0x01);
+  return bytes;
+}
+
+// Points the root of a set of either version at `address`.
+std::string with_root(std::string bytes, std::uint64_t address) {
+  const bool has_checksum = bytes[0] == 3;
+  put_u64(bytes, bytes.size() - (has_checksum ? 12 : 8), address);
+  return has_checksum ? sealed(bytes) : bytes;
 }
 
 std::vector<std::string> words_of(const std::vector<lexicon::Near>& found) {
@@ -51,8 +81,28 @@ std::string with_version(std::string bytes, char version) {
   return bytes;
 }
 
+const std::string kEnglish = fixture("en_small.fst");
+// en_small.fst: 177 bytes, node data from 16 to 157, root at 144.
+constexpr std::size_t kNodeDataEnd = 157;
+
 const LoadRow kLoads[] = {
     {"Valid", "en", fixture("en_small.fst"), true},
+    {"VersionTwoWithoutChecksum", "en", unsealed(kEnglish), true},
+    {"VersionOneWithoutChecksum", "en", unsealed(kEnglish, 1), true},
+    {"CutTo100Bytes", "en", cut(kEnglish, 100), false},
+    {"CutInHalf", "en", cut(kEnglish, kEnglish.size() / 2), false},
+    {"LastByteMissing", "en", cut(kEnglish, kEnglish.size() - 1), false},
+    {"FlippedNodeByte", "en", flipped(kEnglish, 40), false},
+    {"FlippedWordCount", "en", flipped(kEnglish, kNodeDataEnd), false},
+    {"FlippedChecksum", "en", flipped(kEnglish, kEnglish.size() - 1), false},
+    {"FlippedEmptySet", "uk", flipped(empty_set(), 8), false},
+    {"RootPastEnd", "en", with_root(kEnglish, kEnglish.size()), false},
+    {"RootInTrailer", "en", with_root(kEnglish, kNodeDataEnd), false},
+    {"RootInHeader", "en", with_root(kEnglish, 8), false},
+    {"RootOnLastDataByte", "en", with_root(kEnglish, kNodeDataEnd - 1), true},
+    {"EmptySetWithRoot", "uk", with_root(empty_set(), 16), false},
+    {"VersionTwoRootPastEnd", "en", with_root(unsealed(kEnglish), kEnglish.size()), false},
+    {"VersionTwoRootZero", "en", with_root(unsealed(kEnglish), 0), false},
     {"RegionSuffix", "en-US", fixture("en_small.fst"), true},
     {"EmptyVersionThreeSet", "uk", empty_set(), true},
     {"German", "de", fixture("en_small.fst"), false},
@@ -60,11 +110,17 @@ const LoadRow kLoads[] = {
     {"ThirtyFiveBytes", "en", fixture("en_small.fst").substr(0, 35), false},
     {"WrongVersion", "en", with_version(fixture("en_small.fst"), 4), false},
     {"VersionZero", "en", with_version(fixture("en_small.fst"), 0), false},
-    {"EmptyVersionTwoSet", "en", with_version(empty_set(), 2), false},
+    {"EmptyVersionTwoSet", "en", with_root(with_version(empty_set(), 2), 0), false},
 };
 
 INSTANTIATE_TEST_SUITE_P(LayoutFix, LexiconLoad, testing::ValuesIn(kLoads),
                          [](const auto& info) { return info.param.name; });
+
+TEST(LexiconLoadRefused, KeepsTheEarlierSet) {
+  ASSERT_TRUE(load("en", kEnglish));
+  EXPECT_FALSE(load("en", cut(kEnglish, kEnglish.size() - 1)));
+  EXPECT_TRUE(lexicon::contains(Language::En, "the"));
+}
 
 TEST(LexiconLoadArguments, NullAndEmpty) {
   const auto bytes = fixture("en_small.fst");
@@ -161,7 +217,7 @@ class LexiconDamage : public testing::TestWithParam<DamageRow> {};
 TEST_P(LexiconDamage, QueriesStayInBounds) {
   auto bytes = fixture("en_small.fst");
   bytes[GetParam().offset % (bytes.size() - 20)] = GetParam().value;
-  if (!load("en", bytes)) return;
+  if (!load("en", sealed(bytes))) return;
   lexicon::contains(Language::En, "there");
   lexicon::search(Language::En, U"thera");
   lexicon::near_form(Language::En, U"helllo");
@@ -177,8 +233,16 @@ const DamageRow kDamage[] = {
 INSTANTIATE_TEST_SUITE_P(LayoutFix, LexiconDamage, testing::ValuesIn(kDamage),
                          [](const auto& info) { return info.param.name; });
 
-TEST(LexiconDamageTruncated, EveryPrefixIsSafe) {
-  const auto bytes = fixture("en_small.fst");
+TEST(LexiconDamageTruncated, EveryPrefixWithChecksumIsRefused) {
+  for (std::size_t length = 0; length < kEnglish.size(); ++length) {
+    EXPECT_FALSE(load("en", cut(kEnglish, length))) << length;
+  }
+}
+
+// Older versions carry no checksum: a prefix that passes the root check must
+// still be queried without reading past its end.
+TEST(LexiconDamageTruncated, EveryPrefixWithoutChecksumIsSafe) {
+  const auto bytes = unsealed(fixture("en_small.fst"));
   for (std::size_t length = 36; length < bytes.size(); ++length) {
     auto cut = bytes.substr(0, length);
     if (!load("en", cut)) continue;
