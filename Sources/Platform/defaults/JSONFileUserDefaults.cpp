@@ -5,11 +5,10 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <ctime>
 #include <system_error>
 
-#include "concurrency/Clocks.h"
 #include "files/AtomicFile.h"
+#include "files/FileTimeStamp.h"
 #include "logging/SystemLog.h"
 
 namespace zandurex {
@@ -18,16 +17,6 @@ namespace {
 
 constexpr std::string_view kCategory = "settings";
 constexpr std::string_view kAsideSuffix = ".unreadable.json";
-
-// 20261217T082426Z: sorts by time and is safe in a file name.
-std::string timeStamp() {
-  const auto now = static_cast<std::time_t>(Clocks::wallSeconds());
-  std::tm utc{};
-  ::gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-  return text;
-}
 
 std::optional<std::filesystem::path> absoluteFromEnvironment(const char* name) {
   const char* value = std::getenv(name);
@@ -107,7 +96,7 @@ void JSONFileUserDefaults::load(State& state) {
     return;
   }
   // Starting empty would let the next write replace the user's settings.
-  if (const auto aside = AtomicFile::moveAside(file_, timeStamp())) {
+  if (const auto aside = AtomicFile::moveAside(file_, fileTimeStamp())) {
     log(LogLevel::error, "настройки: файл " + file_.string() + " не читается, отложен как " + aside->string());
   } else {
     state.writable = false;
@@ -170,7 +159,7 @@ void JSONFileUserDefaults::keepAside(std::string_view key, const JSONValue& valu
     } catch (const std::runtime_error&) {
       return;  // nothing JSON can hold: there is no document to keep
     }
-    const auto stamp = timeStamp();
+    const auto stamp = fileTimeStamp();
     for (int attempt = 1; attempt < 100; ++attempt) {
       const auto name = prefix + stamp + (attempt == 1 ? "" : "-" + std::to_string(attempt)) + std::string(kAsideSuffix);
       const auto failed = AtomicFile::write(folder / name, text, AtomicFile::Existing::keep);

@@ -1,26 +1,12 @@
 #include "files/LocalDocumentFile.h"
 
-#include <ctime>
 #include <fstream>
 #include <iterator>
 
-#include "concurrency/Clocks.h"
 #include "files/AtomicFile.h"
+#include "files/FileTimeStamp.h"
 
 namespace zandurex {
-namespace {
-
-// 20261217T082426Z: sorts by time and is safe in a file name.
-std::string timeStamp() {
-  const auto now = static_cast<std::time_t>(Clocks::wallSeconds());
-  std::tm utc{};
-  ::gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-  return text;
-}
-
-}  // namespace
 
 std::optional<std::string> LocalDocumentFile::read() const {
   std::ifstream stream(file_, std::ios::binary);
@@ -40,7 +26,7 @@ std::optional<std::string> LocalDocumentFile::replace(std::string_view contents)
 }
 
 std::optional<std::string> LocalDocumentFile::moveAside() {
-  if (AtomicFile::moveAside(file_, timeStamp())) return std::nullopt;
+  if (AtomicFile::moveAside(file_, fileTimeStamp())) return std::nullopt;
   return "cannot rename " + file_.string();
 }
 
