@@ -10,25 +10,13 @@
 #include "App/HotkeyStack.h"
 #include "settings/InMemoryUserDefaults.h"
 #include "settings/UserDefaultsStorage.h"
+#include "support/TableShortcutSource.h"
 #include "support/TemporaryFolder.h"
 
 namespace zandurex {
 namespace {
 
-// A desktop whose shortcuts can be switched, unlike this one's.
-class TableSource final : public SystemShortcutSource {
- public:
-  explicit TableSource(std::map<std::int64_t, SystemShortcut>& table) : table_(table) {}
-  std::vector<SystemShortcut> shortcuts() const override {
-    std::vector<SystemShortcut> listed;
-    for (const auto& [id, shortcut] : table_) listed.push_back(shortcut);
-    return listed;
-  }
-  void setEnabled(std::int64_t id, bool enabled) override { table_.at(id).isEnabled = enabled; }
-
- private:
-  std::map<std::int64_t, SystemShortcut>& table_;
-};
+using test::TableShortcutSource;
 
 class NoAccessibility final : public KeyboardAccessibility {
  public:
@@ -49,7 +37,7 @@ class HotkeyStackTest : public testing::Test {
   }
 
   std::unique_ptr<HotkeyStack> makeStack() {
-    return std::make_unique<HotkeyStack>(std::make_unique<TableSource>(table), std::make_unique<NoAccessibility>(),
+    return std::make_unique<HotkeyStack>(std::make_unique<TableShortcutSource>(table), std::make_unique<NoAccessibility>(),
                                          *defaults);
   }
 

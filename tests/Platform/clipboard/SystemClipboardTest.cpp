@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QImage>
 #include <QProcess>
 
 #include "GuiApplication.h"
+#include "PngSample.h"
 #include "QtEventLoop.h"
 #include "clipboard/SystemClipboard.h"
 #include "support/DesktopEnvironment.h"
@@ -31,16 +30,6 @@ QByteArray xclip(QObject& owner, const QStringList& arguments, const QByteArray&
   }
   test::runEventsUntil([process] { return process->state() == QProcess::NotRunning; }, 3000ms);
   return input.isNull() ? process->readAllStandardOutput() : QByteArray();
-}
-
-QByteArray pngBytes() {
-  QImage image(4, 3, QImage::Format_RGB32);
-  image.fill(Qt::red);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes;
 }
 
 class SystemClipboardTest : public testing::Test {
@@ -96,7 +85,7 @@ TEST_P(UsersContent, ComesBackAfterATransientWrite) {
 
 INSTANTIATE_TEST_SUITE_P(SystemClipboard, UsersContent,
                          testing::Values(ContentRow{"Text", "UTF8_STRING", QByteArray("user's текст")},
-                                         ContentRow{"Image", "image/png", pngBytes()}),
+                                         ContentRow{"Image", "image/png", test::pngSample()}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(SystemClipboardTest, EmptySnapshotLeavesTheClipboardCleared) {

@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QImage>
 #include <QMimeData>
 #include <QProcess>
 #include <QTimer>
 
 #include "ChildProcess.h"
 #include "GuiApplication.h"
+#include "PngSample.h"
 #include "QtEventLoop.h"
 #include "accessibility/AccessibilityQueue.h"
 #include "clipboard/SystemClipboard.h"
@@ -38,16 +37,6 @@ struct PasteRow {
 
 void PrintTo(const PasteRow& row, std::ostream* out) { *out << row.name; }
 
-QByteArray pngImage() {
-  QImage image(4, 3, QImage::Format_RGB32);
-  image.fill(Qt::red);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes;
-}
-
 // The user's clipboard before the paste: a text of ours, or an image that
 // another program (xclip) holds and serves.
 class UserClipboard {
@@ -59,7 +48,7 @@ class UserClipboard {
     }
     holder_.start("xclip", {"-quiet", "-selection", "clipboard", "-t", "image/png", "-i"});
     holder_.waitForStarted();
-    holder_.write(pngImage());
+    holder_.write(test::pngSample());
     holder_.closeWriteChannel();
     test::runEventsUntil([] { return QGuiApplication::clipboard()->mimeData()->hasFormat("image/png"); }, 5s);
   }
@@ -70,7 +59,7 @@ class UserClipboard {
   bool isBack() const {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (data == nullptr) return false;
-    return image_ ? data->data("image/png") == pngImage() : data->text() == "user's own";
+    return image_ ? data->data("image/png") == test::pngSample() : data->text() == "user's own";
   }
 
  private:

@@ -6,24 +6,12 @@
 
 #include "hotkeys/SystemShortcutOverrides.h"
 #include "settings/InMemoryUserDefaults.h"
+#include "support/TableShortcutSource.h"
 
 namespace zandurex {
 namespace {
 
-// A system with switchable shortcuts, as another desktop could offer them.
-class TableSource final : public SystemShortcutSource {
- public:
-  explicit TableSource(std::map<std::int64_t, SystemShortcut>& table) : table_(table) {}
-  std::vector<SystemShortcut> shortcuts() const override {
-    std::vector<SystemShortcut> listed;
-    for (const auto& [id, shortcut] : table_) listed.push_back(shortcut);
-    return listed;
-  }
-  void setEnabled(std::int64_t id, bool enabled) override { table_.at(id).isEnabled = enabled; }
-
- private:
-  std::map<std::int64_t, SystemShortcut>& table_;
-};
+using test::TableShortcutSource;
 
 const KeyCombo controlSpace{49, HoverModifiers{HoverModifiers::control}};
 const KeyCombo controlK{40, HoverModifiers{HoverModifiers::control}};
@@ -34,7 +22,7 @@ class SystemShortcutOverridesTest : public testing::Test {
                                                {61, {61, 49, SystemShortcut::controlBit | SystemShortcut::optionBit, true}},
                                                {64, {64, 49, SystemShortcut::commandBit, false}}};
   InMemoryUserDefaults defaults;
-  SystemShortcutOverrides overrides{std::make_unique<TableSource>(table), defaults};
+  SystemShortcutOverrides overrides{std::make_unique<TableShortcutSource>(table), defaults};
 
   std::optional<JSONValue> stored(const char* key) const { return defaults.value(key); }
 };
