@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <string_view>
 #include <vector>
 
 #include <xcb/xcb.h>
@@ -16,6 +15,7 @@
 #include <xcb/xkb.h>
 #undef explicit
 
+#include "desktop/WaylandSession.h"
 #include "keyboard/MacKeyCodes.h"
 #include "system/SystemFailure.h"
 
@@ -24,12 +24,6 @@ namespace zandurex {
 namespace {
 
 constexpr std::uint32_t numLockX11KeyCode = 77;
-
-bool isWaylandSession() {
-  const char* type = std::getenv("XDG_SESSION_TYPE");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (type != nullptr && std::string_view(type) == "wayland") || (wayland != nullptr && *wayland != '\0');
-}
 
 // The modifier bit Num Lock sets on this server (Mod2 on most).
 std::uint16_t numLockMask(xcb_connection_t* connection) {

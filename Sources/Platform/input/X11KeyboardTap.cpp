@@ -8,14 +8,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
-#include <string_view>
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
 
+#include "desktop/WaylandSession.h"
 #include "keyboard/MacKeyCodes.h"
 #include "system/SystemFailure.h"
 
@@ -26,12 +25,6 @@ namespace {
 constexpr auto healthPeriod = std::chrono::seconds(1);
 constexpr unsigned firstScrollButton = 4;
 constexpr unsigned lastScrollButton = 7;
-
-bool isWaylandSession() {
-  const char* type = std::getenv("XDG_SESSION_TYPE");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (type != nullptr && std::string_view(type) == "wayland") || (wayland != nullptr && *wayland != '\0');
-}
 
 bool bitSet(const char* keys, std::uint32_t code) { return (keys[code / 8] & (1 << (code % 8))) != 0; }
 
