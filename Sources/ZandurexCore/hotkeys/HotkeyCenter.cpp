@@ -92,7 +92,12 @@ std::shared_ptr<HotkeyRegistration> HotkeyCenter::registerHotkey(const KeyCombo&
     std::erase_if(passiveSlots_, [](const auto& slot) { return slot.second.expired(); });
     if (passiveSlots_.contains(keyOf(combo)))
       throw SystemFailure::busy("сочетание уже занято другим действием приложения");
-    auto registration = makePassive_(combo, std::move(action), std::move(onRelease));
+    // Every passive press is announced, as the hover translation's watch expects.
+    auto announced = [weak = std::weak_ptr(self_), action = std::move(action)] {
+      if (const auto self = weak.lock(); self && (*self)->onHotkeyFired) (*self)->onHotkeyFired();
+      action();
+    };
+    auto registration = makePassive_(combo, std::move(announced), std::move(onRelease));
     passiveSlots_[keyOf(combo)] = registration;
     return registration;
   }

@@ -119,7 +119,8 @@ class HotkeyCenter final : public HotkeyRegistering {
   HotkeyRefusalLog& refusalLog() const { return refusalLog_; }
   // Called first in suspend and resume (the trigger action table's).
   std::function<void()> onRecordingChange;
-  // Posted before the press action of a token that asks for it.
+  // Called before the press action of a token that asks for it and before
+  // every press of a passive registration.
   std::function<void()> onHotkeyFired;
 
  private:

@@ -47,18 +47,20 @@ struct FakeService {
   bool release(std::uint32_t id, std::uint32_t signature) { return dispatch(true, HotkeyID{signature, id}); }
 };
 
-// Records whether it is switched off.
+// Records whether it is switched off, and keeps its press action.
 class FakePassive final : public HotkeyCenter::PassiveRegistration {
  public:
+  explicit FakePassive(std::function<void()> press) : press(std::move(press)) {}
   void setSuspended(bool suspended) override { this->suspended = suspended; }
+  std::function<void()> press;
   bool suspended = false;
 };
 
 class HotkeyCenterTest : public testing::Test {
  protected:
   HotkeyCenter::PassiveFactory passiveFactory() {
-    return [this](const KeyCombo&, std::function<void()>, std::function<void()>) {
-      auto passive = std::make_shared<FakePassive>();
+    return [this](const KeyCombo&, std::function<void()> action, std::function<void()>) {
+      auto passive = std::make_shared<FakePassive>(std::move(action));
       passives_.push_back(passive);
       return passive;
     };
@@ -112,6 +114,16 @@ TEST_F(HotkeyCenterTest, PressesAndReleasesReachTheirActions) {
   EXPECT_TRUE(service_.press(2, signature));
   EXPECT_TRUE(service_.release(2, signature)) << "handled without a release action";
   EXPECT_EQ(calls, (std::vector<std::string>{"press", "release", "fired", "second"}));
+}
+
+TEST_F(HotkeyCenterTest, EveryPassivePressIsAnnouncedFirst) {
+  HotkeyCenter center(service_.hal(), refusals_, passiveFactory());
+  std::vector<std::string> calls;
+  center.onHotkeyFired = [&] { calls.push_back("fired"); };
+  const auto passive = center.registerHotkey(controlOption, false, [&] { calls.push_back("press"); });
+  passives_[0]->press();
+  EXPECT_EQ(calls, (std::vector<std::string>{"fired", "press"}));
+  EXPECT_EQ(failureOf([&] { center.registerHotkey(controlOption, [] {}); }), SystemFailure::Kind::busy);
 }
 
 TEST_F(HotkeyCenterTest, ACombinationIsHeldOnceAndIdsAreNeverReused) {
