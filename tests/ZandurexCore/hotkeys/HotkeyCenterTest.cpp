@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ZandurexCore/hotkeys/FakeHotkeyService.h"
 #include "hotkeys/HotkeyCenter.h"
 #include "hotkeys/HotkeyRecordingState.h"
 #include "system/SystemFailure.h"
@@ -14,38 +15,6 @@ namespace {
 const KeyCombo commandK{40, HoverModifiers{HoverModifiers::command}};
 const KeyCombo controlOption{std::nullopt, HoverModifiers{HoverModifiers::control | HoverModifiers::option}};
 const KeyCombo functionK{40, HoverModifiers{HoverModifiers::function}};
-
-// The system hot-key service as a table of live registrations.
-struct FakeService {
-  std::map<std::uint64_t, HotkeyID> live;
-  std::vector<std::uint32_t> refusedKeys;
-  std::uint64_t nextRef = 100;
-  HotkeyHAL::Dispatch dispatch;
-  bool handlerInstalls = true;
-
-  HotkeyHAL hal() {
-    return {
-        [this](HotkeyHAL::Dispatch given) -> std::function<void()> {
-          if (!handlerInstalls) return nullptr;
-          dispatch = std::move(given);
-          return [this] { dispatch = nullptr; };
-        },
-        [this](std::uint32_t keyCode, std::uint32_t, HotkeyID id) -> HotkeyHAL::Registered {
-          if (std::find(refusedKeys.begin(), refusedKeys.end(), keyCode) != refusedKeys.end()) return {std::nullopt, -9878};
-          live[++nextRef] = id;
-          return {nextRef, 0};
-        },
-        [this](std::uint64_t ref) { live.erase(ref); },
-    };
-  }
-  std::vector<std::uint32_t> liveIDs() const {
-    std::vector<std::uint32_t> ids;
-    for (const auto& [ref, id] : live) ids.push_back(id.id);
-    return ids;
-  }
-  bool press(std::uint32_t id, std::uint32_t signature) { return dispatch(false, HotkeyID{signature, id}); }
-  bool release(std::uint32_t id, std::uint32_t signature) { return dispatch(true, HotkeyID{signature, id}); }
-};
 
 // Records whether it is switched off, and keeps its press action.
 class FakePassive final : public HotkeyCenter::PassiveRegistration {
@@ -78,7 +47,7 @@ class HotkeyCenterTest : public testing::Test {
     return SystemFailure::Kind::notPermitted;
   }
 
-  FakeService service_;
+  FakeHotkeyService service_;
   HotkeyRefusalLog refusals_;
   std::vector<std::shared_ptr<FakePassive>> passives_;
 };
