@@ -102,6 +102,21 @@ X11KeyboardTap::X11KeyboardTap(Display* display, int opcode, int wakeFd, Handler
   XSync(display_, False);
 }
 
+X11KeyboardTap::State X11KeyboardTap::currentState() {
+  State state;
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return state;
+  char keys[32] = {};
+  XQueryKeymap(display, keys);
+  for (std::uint32_t key = 8; key < 256; ++key)
+    if (bitSet(keys, key))
+      if (const auto modifier = MacKeyCodes::modifierFromX11(key)) state.heldModifiers.insert(*modifier);
+  XkbStateRec xkb{};
+  if (XkbGetState(display, XkbUseCoreKbd, &xkb) == Success) state.capsLockOn = (xkb.locked_mods & LockMask) != 0;
+  XCloseDisplay(display);
+  return state;
+}
+
 X11KeyboardTap::~X11KeyboardTap() {
   stop();
   if (thread_.joinable()) thread_.join();

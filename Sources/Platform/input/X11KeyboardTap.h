@@ -44,6 +44,14 @@ class X11KeyboardTap {
   // returns.
   static std::unique_ptr<X11KeyboardTap> open(std::string threadName, Handler handler, HealthCheck health = {});
   ~X11KeyboardTap();  // stops and joins the thread
+
+  // The physical modifier keys down and the Caps Lock state right now, read
+  // on a connection of its own; nothing without a display.
+  struct State {
+    ModifierKeySet heldModifiers;
+    bool capsLockOn = false;
+  };
+  static State currentState();
   X11KeyboardTap(const X11KeyboardTap&) = delete;
   X11KeyboardTap& operator=(const X11KeyboardTap&) = delete;
 
