@@ -1,23 +1,13 @@
 #include "input/ListeningTapAdapter.h"
 
-#include "dictation/DictationActions.h"
 #include "hotkeys/KeyComboText.h"
+#include "hotkeys/TriggerKeyCapture.h"
 #include "keyboard/MacKeyCodes.h"
 #include "system/SystemFailure.h"
-#include "triggers/AppActions.h"
 #include "triggers/PhysicalModifierFlags.h"
+#include "triggers/TriggerRefusalKey.h"
 
 namespace zandurex {
-
-namespace {
-
-constexpr std::uint32_t capsLockKeyCode = 57;
-
-std::string actionKeyOf(const std::optional<GestureActionID>& action) {
-  return AppActions::refusalKey(action).value_or(DictationActions::refusalKey(action));
-}
-
-}  // namespace
 
 ListeningTapAdapter::ListeningTapAdapter(const std::vector<TriggerBinding>& bindings,
                                          const std::optional<TriggerKeyID>& sendKey, std::function<double()> clock,
@@ -25,11 +15,11 @@ ListeningTapAdapter::ListeningTapAdapter(const std::vector<TriggerBinding>& bind
     : clock_(std::move(clock)), logWarning_(std::move(logWarning)) {
   for (const auto& binding : bindings) {
     keys_.push_back(binding.key);
-    rows_.push_back({binding.key, binding.action, actionKeyOf(binding.action), KeyComboText::shortcutCombo(binding.key)});
+    rows_.push_back({binding.key, binding.action, triggerRefusalKey(binding.action), KeyComboText::shortcutCombo(binding.key)});
   }
   if (sendKey) {
     keys_.push_back(*sendKey);
-    rows_.push_back({*sendKey, std::nullopt, actionKeyOf(std::nullopt), KeyComboText::shortcutCombo(*sendKey)});
+    rows_.push_back({*sendKey, std::nullopt, triggerRefusalKey(std::nullopt), KeyComboText::shortcutCombo(*sendKey)});
   }
 }
 
@@ -72,7 +62,7 @@ std::optional<ModifierEventDecoder::Decoded> ListeningTapAdapter::decode(Modifie
     if (!down || event.isRepeat) return std::nullopt;
     const std::uint64_t toggled = (flags & ~PhysicalModifierFlags::alphaShift) |
                                   (event.capsLockOn ? 0 : PhysicalModifierFlags::alphaShift);
-    return decoder.decodeFlagsChanged(capsLockKeyCode, toggled, now);
+    return decoder.decodeFlagsChanged(TriggerKeyCapture::capsLockKeyCode, toggled, now);
   }
   if (!event.keyCode) return down ? std::optional(ModifierEventDecoder::pointer(now)) : std::nullopt;
   if (MacKeyCodes::modifierFromX11(event.x11KeyCode)) {

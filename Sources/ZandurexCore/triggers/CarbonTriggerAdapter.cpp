@@ -9,6 +9,7 @@
 #include "system/SystemFailure.h"
 #include "triggers/AppActions.h"
 #include "triggers/TriggerFunctionKeys.h"
+#include "triggers/TriggerRefusalKey.h"
 
 namespace zandurex {
 
@@ -30,7 +31,7 @@ CarbonTriggerAdapter::CarbonTriggerAdapter(const std::vector<TriggerBinding>& bi
     const auto combo = TriggerFunctionKeys::carbonCombo(binding.key);
     if (!combo) continue;
     if (const auto appKey = AppActions::refusalKey(binding.action)) appKeysOf(*combo).insert(*appKey);
-    const std::string actionKey = actionKeyOf(binding.action);
+    const std::string actionKey = triggerRefusalKey(binding.action);
     rows_.push_back({binding.key, binding.action, actionKey, *combo});
     const auto found = registrationFor(*combo);
     if (found == registrations_.end()) {
@@ -38,9 +39,9 @@ CarbonTriggerAdapter::CarbonTriggerAdapter(const std::vector<TriggerBinding>& bi
     } else if (found->kind == GestureActionKind::whileHeld &&
                DictationActions::kind(binding.action) == GestureActionKind::toggle) {
       // Hands-free wins the shared combination over push-to-talk.
-      sharedActionKeys_.insert(actionKeyOf(found->action));
+      sharedActionKeys_.insert(triggerRefusalKey(found->action));
       *found = {binding.key, *combo, binding.action, binding.kind};
-    } else if (actionKeyOf(found->action) != actionKey) {
+    } else if (triggerRefusalKey(found->action) != actionKey) {
       sharedActionKeys_.insert(actionKey);
     }
   }
@@ -52,17 +53,13 @@ CarbonTriggerAdapter::CarbonTriggerAdapter(const std::vector<TriggerBinding>& bi
   if (sendCombo) rows_.push_back({*sendKey, std::nullopt, DictationActions::sendRefusalKey, *sendCombo});
 }
 
-std::string CarbonTriggerAdapter::actionKeyOf(const std::optional<GestureActionID>& action) {
-  return AppActions::refusalKey(action).value_or(DictationActions::refusalKey(action));
-}
-
 void CarbonTriggerAdapter::start(Sink sink) {
   if (started_) throw SystemFailure::busy("адаптер Carbon уже запущен");
   auto& refusals = center_.refusalLog();
   std::vector<std::shared_ptr<HotkeyRegistration>> tokens;
   std::set<std::string> refused;
   for (const auto& registration : registrations_) {
-    const std::string actionKey = actionKeyOf(registration.action);
+    const std::string actionKey = triggerRefusalKey(registration.action);
     const auto input = [this, sink, key = registration.key](KeyPhase phase) {
       return [this, sink, key, phase] {
         if (HotkeyRecordingState::activeCount() != 0) return;

@@ -42,7 +42,6 @@ class CarbonTriggerAdapter final : public TriggerAdapter {
     std::optional<GestureActionKind> kind;
   };
 
-  static std::string actionKeyOf(const std::optional<GestureActionID>& action);
   void rollBack(std::vector<std::shared_ptr<HotkeyRegistration>>& tokens);
 
   std::vector<TriggerRegistrationRow> rows_;

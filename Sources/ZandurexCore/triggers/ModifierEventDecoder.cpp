@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hotkeys/KeyComboText.h"
+#include "hotkeys/TriggerKeyCapture.h"
 #include "hotkeys/TriggerSettings.h"
 #include "triggers/PhysicalModifierFlags.h"
 #include "triggers/TriggerFunctionKeys.h"
@@ -12,7 +13,6 @@ namespace zandurex {
 namespace {
 
 using Flags = PhysicalModifierFlags;
-constexpr std::uint32_t capsLockKeyCode = 57;
 
 KeyEvent event(const TriggerKeyID& key, KeyPhase phase, double at, bool isRepeat = false) {
   return KeyEvent{key, phase, at, isRepeat, std::nullopt};
@@ -42,7 +42,7 @@ bool ModifierEventDecoder::serves(const TriggerKeyID& key) {
       return !key.isCharacterKey() && !TriggerFunctionKeys::contains(key.keyCode()) &&
              TriggerSettings::bareKeyCodes().contains(key.keyCode());
     case TriggerKeyID::Kind::combo:
-      return key.keyCode() == capsLockKeyCode || (key.modifiers().rawValue & HoverModifiers::function) != 0;
+      return key.keyCode() == TriggerKeyCapture::capsLockKeyCode || (key.modifiers().rawValue & HoverModifiers::function) != 0;
     default:
       return true;
   }
@@ -103,8 +103,8 @@ std::optional<ModifierEventDecoder::Decoded> ModifierEventDecoder::decodeKey(boo
 
 ModifierEventDecoder::Decoded ModifierEventDecoder::decodeFlagsChanged(std::uint32_t keyCode, std::uint64_t flags,
                                                                        double at) {
-  if (keyCode == capsLockKeyCode && ((flags ^ previousFlags_) & Flags::alphaShift) != 0) {
-    if (const auto found = listeningKey(capsLockKeyCode, flags)) {
+  if (keyCode == TriggerKeyCapture::capsLockKeyCode && ((flags ^ previousFlags_) & Flags::alphaShift) != 0) {
+    if (const auto found = listeningKey(TriggerKeyCapture::capsLockKeyCode, flags)) {
       previousFlags_ = flags;
       Decoded decoded;
       decoded.interrupt = InterruptInput{at};

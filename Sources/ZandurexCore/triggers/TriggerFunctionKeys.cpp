@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
+#include "hotkeys/TriggerKeyCapture.h"
 #include "hotkeys/TriggerSettings.h"
 
 namespace zandurex {
-
-namespace {
-constexpr std::uint32_t capsLockKeyCode = 57;
-}
 
 bool TriggerFunctionKeys::contains(std::uint32_t keyCode) {
   const auto& codes = TriggerSettings::functionKeyCodes();
@@ -25,7 +22,7 @@ std::optional<KeyCombo> TriggerFunctionKeys::carbonCombo(const TriggerKeyID& key
       return bare(key.keyCode());
     case TriggerKeyID::Kind::combo:
       if (key.modifiers().rawValue == 0) return bare(key.keyCode());
-      if (key.keyCode() == capsLockKeyCode || (key.modifiers().rawValue & HoverModifiers::function) != 0) return std::nullopt;
+      if (key.keyCode() == TriggerKeyCapture::capsLockKeyCode || (key.modifiers().rawValue & HoverModifiers::function) != 0) return std::nullopt;
       return KeyCombo{key.keyCode(), key.modifiers()};
     default:
       return std::nullopt;
