@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 
 #include "logging/SystemLog.h"
 #include "triggers/TriggerFunctionKeys.h"
@@ -51,7 +52,17 @@ TriggerHub::~TriggerHub() {
     if (state.timer) state.timer->handle->cancel();
     if (state.installation) adapters = state.installation->adapters;
   });
-  for (auto adapter = adapters.rbegin(); adapter != adapters.rend(); ++adapter) (*adapter)->stop();
+  if (adapters.empty()) return;
+  auto stopAll = [adapters = std::move(adapters)] {
+    for (auto adapter = adapters.rbegin(); adapter != adapters.rend(); ++adapter) (*adapter)->stop();
+  };
+  if (std::this_thread::get_id() == mainThread_) {
+    stopAll();
+    return;
+  }
+  // The last reference went on a tap thread, inside its sink: stopping the
+  // tap there would wait for the thread itself.
+  (void)parameters_.timers->schedule(0, std::move(stopAll));
 }
 
 std::optional<GestureConfig> TriggerHub::configuration() const {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "concurrency/KolviMutex.h"
@@ -24,8 +25,9 @@ namespace zandurex {
 // on one main-thread timer; the actions of each step become delivery closures
 // run in batches, in order, by one thread at a time, outside the lock.
 //
-// Make it with make(): sinks and timers hold it weakly. configure and the
-// destructor run on the main thread; sinks on any thread.
+// Make it with make() on the main thread: sinks and timers hold it weakly.
+// configure runs on the main thread, sinks on any thread. When the last
+// reference goes elsewhere, the adapters are stopped on the main queue.
 class TriggerHub final : public TriggerHubControl, public std::enable_shared_from_this<TriggerHub> {
  public:
   using Delivery = std::function<void()>;
@@ -134,6 +136,7 @@ class TriggerHub final : public TriggerHubControl, public std::enable_shared_fro
   Parameters parameters_;
   KolviMutex<State> state_;
   std::atomic<std::uint64_t> lastId_{0};  // of installations and timers
+  const std::thread::id mainThread_ = std::this_thread::get_id();
 };
 
 }  // namespace zandurex

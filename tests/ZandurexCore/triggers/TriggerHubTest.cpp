@@ -256,6 +256,16 @@ TEST_F(TriggerHubTest, AResetStopsAHeldActionAndDiscardsPendingEvents) {
   EXPECT_EQ(delivered().size(), 2u) << "no timer stays armed after a reset";
 }
 
+TEST_F(TriggerHubTest, AHubReleasedOnAnotherThreadStopsItsAdaptersOnTheMainQueue) {
+  auto adapter = std::make_shared<FakeAdapter>("listening");
+  hub_->configure(optionHold, {adapter});
+  adapter->calls.clear();
+  std::thread([hub = std::move(hub_)]() mutable { hub.reset(); }).join();
+  EXPECT_TRUE(adapter->calls.empty()) << "a tap thread must not stop, and wait for, itself";
+  queue_.advance(0ms);
+  EXPECT_EQ(adapter->calls, std::vector<std::string>{"stop"});
+}
+
 // While one thread delivers a batch, a batch queued by another thread waits
 // for it and is delivered after it by the same thread.
 TEST_F(TriggerHubTest, BatchesQueuedWhileAnotherThreadDeliversKeepTheirOrder) {
