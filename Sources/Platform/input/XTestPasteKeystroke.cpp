@@ -5,6 +5,8 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include "input/PostedKeyLedger.h"
+
 namespace zandurex {
 
 namespace {
@@ -20,6 +22,12 @@ int groupWith(Display* display, KeyCode key, KeySym wanted, int fallback) {
     if (XkbKeycodeToKeysym(display, key, group, 0) == wanted) return group;
   }
   return fallback;
+}
+
+// Recorded first, so that the keyboard taps know the event as our own.
+void post(Display* display, KeyCode key, bool press, unsigned long delay) {
+  PostedKeyLedger::shared().note(key, press, PostedKeyLedger::Mark::own);
+  XTestFakeKeyEvent(display, key, press ? True : False, delay);
 }
 
 }  // namespace
@@ -51,12 +59,12 @@ bool XTestPasteKeystroke::send(bool withShift) {
   const bool switchGroup = knowsGroup && latinGroup != userGroup;
   if (switchGroup) XkbLockGroup(display_, XkbUseCoreKbd, static_cast<unsigned>(latinGroup));
 
-  XTestFakeKeyEvent(display_, control, True, CurrentTime);
-  if (withShift) XTestFakeKeyEvent(display_, shift, True, CurrentTime);
-  XTestFakeKeyEvent(display_, v, True, kBeforeKey);
-  XTestFakeKeyEvent(display_, v, False, CurrentTime);
-  if (withShift) XTestFakeKeyEvent(display_, shift, False, kBeforeRelease);
-  XTestFakeKeyEvent(display_, control, False, withShift ? CurrentTime : kBeforeRelease);
+  post(display_, control, true, CurrentTime);
+  if (withShift) post(display_, shift, true, CurrentTime);
+  post(display_, v, true, kBeforeKey);
+  post(display_, v, false, CurrentTime);
+  if (withShift) post(display_, shift, false, kBeforeRelease);
+  post(display_, control, false, withShift ? CurrentTime : kBeforeRelease);
 
   if (switchGroup) XkbLockGroup(display_, XkbUseCoreKbd, static_cast<unsigned>(userGroup));
   XFlush(display_);

@@ -44,6 +44,12 @@ std::optional<std::uint32_t> MacKeyCodes::fromX11(std::uint32_t x11KeyCode) {
   return std::nullopt;
 }
 
+std::optional<std::uint32_t> MacKeyCodes::toX11(std::uint32_t keyCode) {
+  for (const auto& [evdev, mac] : evdevTable)
+    if (mac == keyCode) return evdev + x11Offset;
+  return std::nullopt;
+}
+
 std::optional<ModifierKey> MacKeyCodes::modifierFromX11(std::uint32_t x11KeyCode) {
   for (const auto& [evdev, key] : evdevModifiers)
     if (evdev + x11Offset == x11KeyCode) return key;

@@ -20,6 +20,9 @@ class MacKeyCodesTest : public testing::TestWithParam<CodeRow> {};
 TEST_P(MacKeyCodesTest, Maps) {
   EXPECT_EQ(MacKeyCodes::fromX11(GetParam().x11), GetParam().canonical);
   EXPECT_EQ(MacKeyCodes::modifierFromX11(GetParam().x11), GetParam().modifier);
+  if (const auto canonical = GetParam().canonical) {
+    EXPECT_EQ(MacKeyCodes::toX11(*canonical), GetParam().x11);
+  }
 }
 
 using enum ModifierKey;
