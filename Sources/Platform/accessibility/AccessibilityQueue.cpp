@@ -70,6 +70,7 @@ void AccessibilityQueue::run() {
     g_object_unref(listener);
   }
   focus_.clear();
+  menuItems_ = MenuItems();
   // What the last tasks posted (elements let go of) still runs here.
   while (g_main_context_iteration(context_, FALSE)) {
   }

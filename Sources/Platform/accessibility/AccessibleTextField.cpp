@@ -136,4 +136,13 @@ bool AccessibleTextField::insertAtEndKeepingSelection(const std::string& inserte
   return ok;
 }
 
+bool AccessibleTextField::restoreFocus() {
+  const AtspiRef<AtspiComponent> component(atspi_accessible_get_component_iface(element_));
+  if (!component) return false;
+  GError* error = nullptr;
+  const bool took = atspi_component_grab_focus(component.get(), &error) && error == nullptr;
+  forget(error);
+  return took;
+}
+
 }  // namespace zandurex

@@ -11,7 +11,6 @@ namespace zandurex {
 
 namespace {
 
-constexpr int kAttempts = 3;
 constexpr std::chrono::milliseconds kPause{150};
 
 bool takesText(AtspiAccessible* element, AtspiRole role) {
@@ -20,6 +19,8 @@ bool takesText(AtspiAccessible* element, AtspiRole role) {
     case ATSPI_ROLE_ENTRY:
     case ATSPI_ROLE_PASSWORD_TEXT:
     case ATSPI_ROLE_DOCUMENT_WEB:
+    // Takes typed and pasted text, though not through EditableText.
+    case ATSPI_ROLE_TERMINAL:
       return true;
     default:
       return hasState(element, ATSPI_STATE_EDITABLE);
@@ -42,8 +43,8 @@ bool insideWebContent(AtspiAccessible* element) {
 
 }  // namespace
 
-std::optional<FocusedTarget> focusedField(AccessibilityQueue& queue) {
-  for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+std::optional<FocusedTarget> focusedField(AccessibilityQueue& queue, int attempts) {
+  for (int attempt = 1; attempt <= attempts; ++attempt) {
     if (attempt > 1) std::this_thread::sleep_for(kPause);
     AtspiRef<AtspiAccessible> element = queue.focus().current();
     if (!element) continue;
@@ -65,6 +66,13 @@ std::optional<FocusedTarget> focusedField(AccessibilityQueue& queue) {
     return found;
   }
   return std::nullopt;
+}
+
+void findFocusedField(MainQueue& main, AccessibilityQueue& queue, int attempts,
+                      std::function<void(std::optional<FocusedTarget>)> answer) {
+  queue.post([&main, &queue, attempts, answer = std::move(answer)] {
+    main.post([answer, found = focusedField(queue, attempts)] { answer(found); });
+  });
 }
 
 }  // namespace zandurex

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <future>
 
-#include "ChildProcess.h"
+#include "AccessibilityTestSupport.h"
 #include "GuiApplication.h"
 #include "QtEventLoop.h"
 #include "accessibility/AccessibilityQueue.h"
@@ -15,42 +14,9 @@ namespace zandurex {
 namespace {
 
 using namespace std::chrono_literals;
-
-// Runs `body` on the accessibility queue and waits for its answer.
-template <typename Body>
-auto onQueue(AccessibilityQueue& queue, Body body) {
-  std::promise<decltype(body())> answer;
-  auto future = answer.get_future();
-  queue.post([&] { answer.set_value(body()); });
-  return future.get();
-}
-
-// A GTK field started with `arguments`, focused and ready.
-class GtkTextField {
- public:
-  explicit GtkTextField(const std::vector<std::string>& arguments)
-      : process_(ZANDUREX_SOURCE_DIR "/tests/Platform/accessibility/gtk_text_field.py", arguments) {}
-  bool ready() {
-    return test::runEventsUntil([&] { return process_.standardError().find("ready") != std::string::npos; }, 15s);
-  }
-  test::ChildProcess& process() { return process_; }
-
- private:
-  test::ChildProcess process_;
-};
-
-// The focused field of the started application, found through the focus
-// cache (or the walk when its focus came before we listened).
-std::optional<FocusedTarget> focusedOf(AccessibilityQueue& queue, pid_t pid) {
-  std::optional<FocusedTarget> found;
-  test::runEventsUntil(
-      [&] {
-        found = onQueue(queue, [&] { return focusedField(queue); });
-        return found && found->pid == pid;
-      },
-      5s);
-  return found && found->pid == pid ? found : std::nullopt;
-}
+using test::focusedOf;
+using test::GtkTextField;
+using test::onQueue;
 
 TEST(FocusedField, FindsAGtkEntryWithItsLengthAndCaretInUtf16Units) {
   ZANDUREX_REQUIRE_X11();
