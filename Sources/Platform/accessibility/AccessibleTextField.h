@@ -26,7 +26,7 @@ class AccessibleTextField final : public InspectableTextTarget,
   bool isSame(const TextTarget& other) const override;
   std::optional<std::int64_t> characterCount() const override;
   std::optional<std::int64_t> caretOffset() const override;
-  // Changes are not observed; confirmation reads the field instead.
+  // From the main thread; `onChange` runs there (see TextChangeListener).
   std::unique_ptr<TextChangeObservation> observeChanges(std::function<void()> onChange) override;
   bool insertAtEndKeepingSelection(const std::string& text) override;
   // The toolkit also raises the field's window when it is not active.

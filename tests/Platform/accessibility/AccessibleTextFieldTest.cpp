@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <thread>
 
 #include "AccessibilityTestSupport.h"
 #include "GuiApplication.h"
@@ -81,6 +82,48 @@ TEST(FocusedField, IsFoundAgainAfterTheFocusMovedAwayAndBack) {
   EXPECT_TRUE(test::runEventsUntil([&] { return !sameAsFirst(); }, 5s)) << "the focus change was not seen";
   ASSERT_TRUE(moved(2));
   EXPECT_TRUE(test::runEventsUntil(sameAsFirst, 5s)) << "the first field was not found again";
+}
+
+// Changes of the field are told on the main thread while the observation
+// lives, and no longer once it is released.
+TEST(AccessibleTextField, TellsOfChangesUntilTheObservationIsReleased) {
+  ZANDUREX_REQUIRE_X11();
+  ZANDUREX_REQUIRE_ATSPI();
+  test::guiApplication();
+  AccessibilityQueue queue;
+  GtkTextField field({"entry", "seen"});
+  ASSERT_TRUE(field.ready()) << field.process().standardError();
+  const auto focused = focusedOf(queue, field.process().pid());
+  ASSERT_TRUE(focused);
+  auto target = std::dynamic_pointer_cast<AccessibleTextField>(focused->target);
+  ASSERT_TRUE(target);
+  int changes = 0;
+  const std::thread::id mainThread = std::this_thread::get_id();
+  bool onMainThread = true;
+  auto observation = target->observeChanges([&] {
+    ++changes;
+    onMainThread = onMainThread && std::this_thread::get_id() == mainThread;
+  });
+  ASSERT_TRUE(observation);
+  // The listener reaches the bus a moment later: write until a change is told.
+  std::string written = "seen";
+  ASSERT_TRUE(test::runEventsUntil(
+      [&] {
+        written += "+";
+        onQueue(queue, [&] { return target->insertAtEndKeepingSelection("+"); });
+        return test::runEventsUntil([&] { return changes > 0; }, 200ms);
+      },
+      5s));
+  EXPECT_TRUE(onMainThread);
+
+  observation.reset();
+  const int told = changes;
+  written += "!";
+  onQueue(queue, [&] { return target->insertAtEndKeepingSelection("!"); });
+  ASSERT_TRUE(test::runEventsUntil(
+      [&] { return field.process().standardError().find("text:" + written + "\n") != std::string::npos; }, 5s));
+  test::runEventsFor(300ms);
+  EXPECT_EQ(changes, told);
 }
 
 struct EndInsertRow {
