@@ -18,7 +18,7 @@ using Done = std::function<void(DictationFieldTarget)>;
 
 // The element that has the keyboard focus, when it lies in the process.
 void readField(AccessibilityQueue& queue, DictationFieldTarget& target) {
-  const auto focused = focusedField(queue, 1);
+  const auto focused = focusedField(queue);
   if (!focused || focused->pid != target.app.pid) return;
   target.field = focused->target;
   target.role = focused->role;
@@ -78,7 +78,7 @@ bool DictationFieldTarget::isCurrent(AccessibilityQueue& queue) const {
   if (!field) return false;
   const auto frontmost = frontmostApplication();
   if (!frontmost || !isSameInstance(*frontmost, app)) return false;
-  const auto focused = focusedField(queue, 1);
+  const auto focused = focusedField(queue);
   if (!focused || focused->pid != app.pid || !focused->target || !focused->target->isSame(*field)) return false;
   return isWindowCurrent();
 }

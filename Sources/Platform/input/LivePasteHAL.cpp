@@ -15,8 +15,8 @@ PasteHAL livePasteHAL(MainQueue& queue, AccessibilityQueue& accessibility, std::
   PasteHAL hal;
   hal.isSecureInputEnabled = [&accessibility] { return accessibility.passwordFocused(); };
   hal.isAllowedToPostEvents = [delivery] { return delivery->canPost(); };
-  hal.focusedTarget = [&queue, &accessibility](auto answer) {
-    findFocusedField(queue, accessibility, 3, std::move(answer));
+  hal.focusedTarget = [&queue, &accessibility, log](auto answer) {
+    findFocusedField(queue, accessibility, 3, std::move(answer), log);
   };
   hal.sendPaste = [delivery](PasteHAL::Pid pid, auto answer) { delivery->send(pid, std::move(answer)); };
   hal.ask = [&queue, &accessibility](auto question, auto answer) {

@@ -9,6 +9,7 @@
 #include "accessibility/AccessibilityQueue.h"
 #include "accessibility/AccessibleTextField.h"
 #include "accessibility/FocusedField.h"
+#include "concurrency/QtMainQueue.h"
 #include "support/DesktopEnvironment.h"
 
 namespace zandurex {
@@ -35,6 +36,34 @@ TEST(FocusedField, FindsAGtkEntryWithItsLengthAndCaretInUtf16Units) {
   EXPECT_EQ(onQueue(queue, [&] { return text->characterCount(); }), 6);
   EXPECT_EQ(onQueue(queue, [&] { return text->caretOffset(); }), 4);
   EXPECT_FALSE(queue.passwordFocused());
+}
+
+// From the main thread: three looks when nothing has the focus, with one
+// journal line; a focus found at the first look writes nothing.
+TEST(FocusedField, IsLookedForThreeTimesAndAFailureIsLogged) {
+  ZANDUREX_REQUIRE_X11();
+  ZANDUREX_REQUIRE_ATSPI();
+  test::guiApplication();
+  AccessibilityQueue queue;
+  QtMainQueue main;
+  std::vector<std::string> journal;
+  const auto find = [&] {
+    std::optional<std::optional<FocusedTarget>> answer;
+    findFocusedField(main, queue, 3, [&](std::optional<FocusedTarget> found) { answer = found; },
+                     [&](const std::string& line) { journal.push_back(line); });
+    EXPECT_TRUE(test::runEventsUntil([&] { return answer.has_value(); }, 10s));
+    return answer.value_or(std::nullopt);
+  };
+  EXPECT_FALSE(find());
+  EXPECT_EQ(journal, std::vector<std::string>{"CaretLocator: не получилось за 3 попыток"});
+
+  GtkTextField field({"entry"});
+  ASSERT_TRUE(field.ready()) << field.process().standardError();
+  ASSERT_TRUE(focusedOf(queue, field.process().pid()));
+  const auto found = find();
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->pid, field.process().pid());
+  EXPECT_EQ(journal.size(), 1u);
 }
 
 TEST(FocusedField, APasswordEntryCountsAsSecure) {
@@ -117,11 +146,14 @@ TEST(AccessibleTextField, TellsOfChangesUntilTheObservationIsReleased) {
   EXPECT_TRUE(onMainThread);
 
   observation.reset();
+  // The queue is serial: once this ran, the listener is gone from the bus.
+  onQueue(queue, [] { return true; });
   const int told = changes;
   written += "!";
-  onQueue(queue, [&] { return target->insertAtEndKeepingSelection("!"); });
+  EXPECT_TRUE(onQueue(queue, [&] { return target->insertAtEndKeepingSelection("!"); }));
   ASSERT_TRUE(test::runEventsUntil(
-      [&] { return field.process().standardError().find("text:" + written + "\n") != std::string::npos; }, 5s));
+      [&] { return field.process().standardError().find("text:" + written + "\n") != std::string::npos; }, 5s))
+      << written << " / " << field.process().standardError();
   test::runEventsFor(300ms);
   EXPECT_EQ(changes, told);
 }
@@ -155,7 +187,11 @@ TEST_P(EndInsert, WritesAtTheEndAndKeepsAMiddleCaret) {
   EXPECT_TRUE(test::runEventsUntil(
       [&] { return field.process().standardError().find(expected) != std::string::npos; }, 5s))
       << field.process().standardError();
-  EXPECT_EQ(onQueue(queue, [&] { return target->caretOffset(); }), row.caretAfter);
+  // On a loaded machine one read can time out: wait for the caret to settle.
+  std::optional<std::int64_t> caret;
+  test::runEventsUntil([&] { return (caret = onQueue(queue, [&] { return target->caretOffset(); })) == row.caretAfter; },
+                       5s);
+  EXPECT_EQ(caret, row.caretAfter);
 }
 
 const EndInsertRow kEndInsertRows[] = {

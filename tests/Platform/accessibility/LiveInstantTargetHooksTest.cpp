@@ -40,7 +40,7 @@ bool hasTheFocus(AccessibilityQueue& queue, const InstantTargetMemory& memory) {
   return test::runEventsUntil(
       [&] {
         return onQueue(queue, [&] {
-          const auto now = focusedField(queue, 1);
+          const auto now = focusedField(queue);
           return now && now->target->isSame(*memory.field.target);
         });
       },
@@ -62,7 +62,10 @@ TEST(LiveInstantTargetHooks, TheFocusComesBackFromAnotherFieldOfTheSameWindow) {
   field.process().signal(SIGUSR1);
   ASSERT_TRUE(test::runEventsUntil([&] { return field.process().standardError().find("moved") != std::string::npos; }, 5s));
   ASSERT_TRUE(test::runEventsUntil(
-      [&] { return !onQueue(queue, [&] { return focusedField(queue, 1); })->target->isSame(*memory->field.target); },
+      [&] {
+        const auto now = onQueue(queue, [&] { return focusedField(queue); });
+        return now && !now->target->isSame(*memory->field.target);
+      },
       5s));
   EXPECT_EQ(restored(main, queue, *memory), Outcome::restored);
   EXPECT_TRUE(hasTheFocus(queue, *memory));
