@@ -239,6 +239,32 @@ TEST(LivePasteHAL, ABrowserReadsAnEmptyPasteFirst) {
       << QGuiApplication::clipboard()->text().toStdString() << testing::PrintToString(journal);
 }
 
+// The caller names a process whose window is not in front: it is brought
+// forward and gets the paste; the field that had the focus gets nothing.
+TEST(LivePasteHAL, ANamedProcessBehindIsBroughtForwardForThePaste) {
+  ZANDUREX_REQUIRE_X11();
+  ZANDUREX_REQUIRE_ATSPI();
+  test::guiApplication();
+  AccessibilityQueue accessibility;
+  test::ChildProcess named(kGtkField, {"entry"});
+  ASSERT_TRUE(test::runEventsUntil([&] { return named.standardError().find("ready") != std::string::npos; }, 15s));
+  test::ChildProcess front(kGtkField, {"entry"});
+  ASSERT_TRUE(test::runEventsUntil([&] { return front.standardError().find("ready") != std::string::npos; }, 15s));
+  ASSERT_TRUE(test::focusedOf(accessibility, front.pid()));
+
+  QtMainQueue queue;
+  PasteInserter inserter(queue, livePasteHAL(queue, accessibility, [](const std::string&) {}),
+                         std::make_shared<SystemClipboard>(), {});
+  std::optional<TextInsertion> result;
+  inserter.insert("to the one behind", named.pid(), {}, [&](TextInsertion done) { result = done; });
+  ASSERT_TRUE(test::runEventsUntil([&] { return result.has_value(); }, 10s));
+  EXPECT_TRUE(result->delivered());
+  EXPECT_TRUE(test::runEventsUntil(
+      [&] { return named.standardError().find("text:to the one behind\n") != std::string::npos; }, 5s))
+      << named.standardError();
+  EXPECT_EQ(front.standardError().find("text:"), std::string::npos) << front.standardError();
+}
+
 // Someone else writes the clipboard while the paste is being confirmed: the
 // paste is still confirmed, and their content is left in place.
 TEST(LivePasteHAL, AForeignWriteDuringConfirmationBlocksTheRestore) {
