@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <csignal>
+
 #include "AccessibilityTestSupport.h"
 #include "GuiApplication.h"
 #include "accessibility/MenuCommand.h"
@@ -99,6 +101,28 @@ TEST_P(MenuCommandIn, ARefusalCancelsAndAMissingItemIsNamed) {
   EXPECT_TRUE(test::runEventsUntil([&] { return application.wrote("menu:Paste"); }, 5s));
   const std::string log = application.log();
   EXPECT_EQ(log.find("menu:Paste\n"), log.rfind("menu:Paste\n")) << "pressed once: " << log;
+}
+
+// The item found before went away with its menu: the press finds the new
+// one and presses it in the same call.
+TEST(MenuCommand, AStaleItemIsSearchedAgainAndTheNewOnePressed) {
+  ZANDUREX_REQUIRE_X11();
+  ZANDUREX_REQUIRE_ATSPI();
+  test::guiApplication();
+  AccessibilityQueue queue;
+  Application application(kGtkField, {"menu"});
+  ASSERT_TRUE(application.ready()) << application.log();
+  ASSERT_TRUE(test::runEventsUntil(
+      [&] { return onQueue(queue, [&] { return queue.menuItems().prepare(MenuCommand::paste, application.pid()).item != nullptr; }); },
+      5s));
+  ::kill(application.pid(), SIGUSR2);
+  ASSERT_TRUE(test::runEventsUntil([&] { return application.wrote("menu rebuilt"); }, 5s));
+  QGuiApplication::clipboard()->setText("through the new menu");
+
+  const auto outcome = onQueue(queue, [&] { return queue.menuItems().press(MenuCommand::paste, application.pid()); });
+  EXPECT_EQ(outcome.kind, Kind::pressed) << outcome.reason();
+  EXPECT_TRUE(test::runEventsUntil([&] { return application.wrote("text:through the new menu"); }, 5s))
+      << application.log();
 }
 
 TEST_P(MenuCommandIn, AnApplicationWithoutAMenuBarHasNoMenu) {

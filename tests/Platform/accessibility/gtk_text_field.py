@@ -63,15 +63,30 @@ def menu_item(label, key, mods):
     return item
 
 
-if kind == "menu":
-    bar = Gtk.MenuBar()
+def edit_menu():
     edit = Gtk.MenuItem(label="Edit")
     items = Gtk.Menu()
     items.append(menu_item("Paste Special", "v", Gdk.ModifierType.CONTROL_MASK | Gdk.ModifierType.SHIFT_MASK))
     items.append(menu_item("Paste", "v", Gdk.ModifierType.CONTROL_MASK))
     edit.set_submenu(items)
-    bar.append(edit)
+    edit.show_all()
+    return edit
+
+
+def rebuild_menu():
+    for old in bar.get_children():
+        old.destroy()
+    bar.append(edit_menu())
+    report("menu rebuilt")
+    return True  # keep listening
+
+
+if kind == "menu":
+    bar = Gtk.MenuBar()
+    bar.append(edit_menu())
     box.pack_start(bar, False, False, 0)
+    # SIGUSR2 replaces the menu: items found before are gone.
+    GLib.unix_signal_add(GLib.PRIORITY_DEFAULT, signal.SIGUSR2, rebuild_menu)
 box.pack_start(field, True, True, 0)
 box.pack_start(other, False, False, 0)
 window.add(box)
