@@ -101,7 +101,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   QtMainQueue queue;
-  PasteInserter inserter(queue, livePasteHAL(queue, accessibility, [](const std::string&) {}),
+  // The journal of the paste under way, shown when it was not confirmed.
+  std::vector<std::string> journal;
+  PasteInserter inserter(queue, livePasteHAL(queue, accessibility, [&](const std::string& line) { journal.push_back(line); }),
                          std::make_shared<SystemClipboard>(), {});
   QClipboard* clipboard = QGuiApplication::clipboard();
 
@@ -114,9 +116,14 @@ int main(int argc, char** argv) {
     clipboard->setText(user);
     const std::string text = kTexts[std::size_t(index) % kTexts.size()] + " #" + std::to_string(index) + " ";
     std::optional<TextInsertion> result;
+    journal.clear();
     inserter.insert(text, std::nullopt, {}, [&](TextInsertion done) { result = done; });
     test::runEventsUntil([&] { return result.has_value(); }, 10s);
-    if (result && result->kind == TextInsertion::Kind::inserted) ++confirmed;
+    if (result && result->kind == TextInsertion::Kind::inserted) {
+      ++confirmed;
+    } else {
+      for (const std::string& line : journal) std::fprintf(stderr, "#%d %s\n", index, line.c_str());
+    }
     expected += text;
     if (test::runEventsUntil([&] { return target.holds(expected); }, 5s)) {
       ++arrived;
