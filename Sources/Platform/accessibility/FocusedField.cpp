@@ -54,6 +54,9 @@ std::optional<FocusedTarget> focusedField(AccessibilityQueue& queue) {
   FocusedTarget found;
   found.pid = std::int32_t(pid);
   const AtspiRole role = roleOf(element.get());
+  // A role that could not be read (a busy application let the read time
+  // out) says nothing about the element: look again rather than paste blind.
+  if (role == ATSPI_ROLE_INVALID) return std::nullopt;
   if (gchar* name = atspi_role_get_name(role)) {
     found.role = name;
     g_free(name);
