@@ -2,6 +2,7 @@
 
 #include <atspi/atspi.h>
 
+#include <memory>
 #include <utility>
 
 #include "accessibility/AtspiRef.h"
@@ -20,8 +21,16 @@ gboolean runTask(gpointer data) {
 
 void deleteTask(gpointer data) { delete static_cast<std::function<void()>*>(data); }
 
-void onFocusEvent(AtspiEvent* event, void* cache) {
-  static_cast<FocusCache*>(cache)->focusChanged(event->source, event->detail1 != 0);
+// Events are handed out while the bus library is inside another call of
+// ours; asking the bus from there nests calls it does not expect. The
+// change is taken as a task of its own.
+void onFocusEvent(AtspiEvent* event, void* queue) {
+  auto* self = static_cast<AccessibilityQueue*>(queue);
+  if (event->source != nullptr) {
+    const std::shared_ptr<AtspiAccessible> source(static_cast<AtspiAccessible*>(g_object_ref(event->source)),
+                                                  GObjectUnref());
+    self->post([self, source, gained = event->detail1 != 0] { self->focus().focusChanged(source.get(), gained); });
+  }
   g_boxed_free(ATSPI_TYPE_EVENT, event);
 }
 
@@ -57,7 +66,7 @@ void AccessibilityQueue::run() {
     // thread of the Qt event loop.
     atspi_set_main_context(context_);
     atspi_set_timeout(kTimeoutMilliseconds, kTimeoutMilliseconds);
-    listener = atspi_event_listener_new(onFocusEvent, &focus_, nullptr);
+    listener = atspi_event_listener_new(onFocusEvent, this, nullptr);
     GError* error = nullptr;
     atspi_event_listener_register(listener, "object:state-changed:focused", &error);
     forget(error);
@@ -70,6 +79,7 @@ void AccessibilityQueue::run() {
     g_object_unref(listener);
   }
   focus_.clear();
+  menuItems_ = MenuItems();
   // What the last tasks posted (elements let go of) still runs here.
   while (g_main_context_iteration(context_, FALSE)) {
   }

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "accessibility/FocusCache.h"
+#include "accessibility/MenuCommand.h"
 
 typedef struct _GMainContext GMainContext;
 typedef struct _GMainLoop GMainLoop;
@@ -32,6 +33,8 @@ class AccessibilityQueue {
 
   // The focus as the bus reported it. Only on the queue.
   FocusCache& focus() { return focus_; }
+  // The Copy and Paste menu items found so far. Only on the queue.
+  MenuItems& menuItems() { return menuItems_; }
 
  private:
   void run();
@@ -39,6 +42,7 @@ class AccessibilityQueue {
   GMainContext* context_;
   GMainLoop* loop_;
   FocusCache focus_;
+  MenuItems menuItems_;
   std::atomic<bool> closed_{false};
   std::thread thread_;  // last: starts once the rest exists
 };

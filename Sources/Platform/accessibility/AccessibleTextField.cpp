@@ -1,8 +1,8 @@
 #include "accessibility/AccessibleTextField.h"
 
-#include <cstring>
-
 #include "accessibility/AccessibilityQueue.h"
+#include "accessibility/AccessibleTree.h"
+#include "accessibility/TextChangeListener.h"
 #include "accessibility/TextOffsets.h"
 #include "dictation/EndInsertSelection.h"
 
@@ -57,12 +57,7 @@ AccessibleTextField::~AccessibleTextField() {
 
 bool AccessibleTextField::isSame(const TextTarget& other) const {
   const auto* field = dynamic_cast<const AccessibleTextField*>(&other);
-  if (field == nullptr) return false;
-  if (field->element_ == element_) return true;
-  const AtspiObject& mine = element_->parent;
-  const AtspiObject& theirs = field->element_->parent;
-  return mine.app != nullptr && theirs.app != nullptr && mine.path != nullptr && theirs.path != nullptr &&
-         std::strcmp(mine.path, theirs.path) == 0 && std::strcmp(mine.app->bus_name, theirs.app->bus_name) == 0;
+  return field != nullptr && sameElement(element_, field->element_);
 }
 
 std::optional<std::string> AccessibleTextField::text() const {
@@ -102,7 +97,9 @@ std::optional<std::int64_t> AccessibleTextField::caretOffset() const {
   return utf16OffsetOfCodePoint(*content, caret);
 }
 
-std::unique_ptr<TextChangeObservation> AccessibleTextField::observeChanges(std::function<void()>) { return nullptr; }
+std::unique_ptr<TextChangeObservation> AccessibleTextField::observeChanges(std::function<void()> onChange) {
+  return std::make_unique<TextChangeListener>(queue_, element_, std::move(onChange));
+}
 
 bool AccessibleTextField::insertAtEndKeepingSelection(const std::string& inserted) {
   const AtspiRef<AtspiText> iface(atspi_accessible_get_text_iface(element_));
@@ -134,6 +131,15 @@ bool AccessibleTextField::insertAtEndKeepingSelection(const std::string& inserte
   }
   select(iface.get(), restore);
   return ok;
+}
+
+bool AccessibleTextField::restoreFocus() {
+  const AtspiRef<AtspiComponent> component(atspi_accessible_get_component_iface(element_));
+  if (!component) return false;
+  GError* error = nullptr;
+  const bool took = atspi_component_grab_focus(component.get(), &error) && error == nullptr;
+  forget(error);
+  return took;
 }
 
 }  // namespace zandurex

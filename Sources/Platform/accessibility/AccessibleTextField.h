@@ -16,7 +16,9 @@ class AccessibilityQueue;
 // offsets in UTF-16 units (the bus counts code points). Every question and
 // write blocks: run them on `queue`, which must outlive the field. Any bus
 // error is the negative answer.
-class AccessibleTextField final : public InspectableTextTarget, public EndInsertingTextTarget {
+class AccessibleTextField final : public InspectableTextTarget,
+                                  public EndInsertingTextTarget,
+                                  public FocusRestorableTextTarget {
  public:
   AccessibleTextField(AccessibilityQueue& queue, AtspiRef<AtspiAccessible> element);
   ~AccessibleTextField() override;  // lets go of the element on the queue
@@ -24,9 +26,11 @@ class AccessibleTextField final : public InspectableTextTarget, public EndInsert
   bool isSame(const TextTarget& other) const override;
   std::optional<std::int64_t> characterCount() const override;
   std::optional<std::int64_t> caretOffset() const override;
-  // Changes are not observed; confirmation reads the field instead.
+  // From the main thread; `onChange` runs there (see TextChangeListener).
   std::unique_ptr<TextChangeObservation> observeChanges(std::function<void()> onChange) override;
   bool insertAtEndKeepingSelection(const std::string& text) override;
+  // The toolkit also raises the field's window when it is not active.
+  bool restoreFocus() override;
 
   // The whole text as UTF-8; none when the field gives none.
   std::optional<std::string> text() const;

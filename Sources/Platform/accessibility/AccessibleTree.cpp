@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cstring>
+
 namespace zandurex {
 
 namespace {
@@ -38,6 +40,15 @@ AtspiRole roleOf(AtspiAccessible* accessible) {
   const bool failed = error != nullptr;
   forget(error);
   return failed ? ATSPI_ROLE_INVALID : role;
+}
+
+bool sameElement(AtspiAccessible* one, AtspiAccessible* other) {
+  if (one == other) return true;
+  if (one == nullptr || other == nullptr) return false;
+  const AtspiObject& mine = one->parent;
+  const AtspiObject& theirs = other->parent;
+  return mine.app != nullptr && theirs.app != nullptr && mine.path != nullptr && theirs.path != nullptr &&
+         std::strcmp(mine.path, theirs.path) == 0 && std::strcmp(mine.app->bus_name, theirs.app->bus_name) == 0;
 }
 
 bool isOwnElement(AtspiAccessible* accessible) {

@@ -11,6 +11,9 @@ namespace zandurex {
 
 bool hasState(AtspiAccessible* accessible, AtspiStateType state);
 AtspiRole roleOf(AtspiAccessible* accessible);
+// Whether the two denote the same element of the same application (the bus
+// may hand out two objects for one element). Never blocks.
+bool sameElement(AtspiAccessible* one, AtspiAccessible* other);
 // Whether the element belongs to this process.
 bool isOwnElement(AtspiAccessible* accessible);
 // The focused element inside the active window of another application,

@@ -1,7 +1,7 @@
 #include "accessibility/FocusedField.h"
 
 #include <chrono>
-#include <thread>
+#include <string>
 
 #include "accessibility/AccessibilityQueue.h"
 #include "accessibility/AccessibleTextField.h"
@@ -11,7 +11,6 @@ namespace zandurex {
 
 namespace {
 
-constexpr int kAttempts = 3;
 constexpr std::chrono::milliseconds kPause{150};
 
 bool takesText(AtspiAccessible* element, AtspiRole role) {
@@ -20,6 +19,8 @@ bool takesText(AtspiAccessible* element, AtspiRole role) {
     case ATSPI_ROLE_ENTRY:
     case ATSPI_ROLE_PASSWORD_TEXT:
     case ATSPI_ROLE_DOCUMENT_WEB:
+    // Takes typed and pasted text, though not through EditableText.
+    case ATSPI_ROLE_TERMINAL:
       return true;
     default:
       return hasState(element, ATSPI_STATE_EDITABLE);
@@ -43,28 +44,59 @@ bool insideWebContent(AtspiAccessible* element) {
 }  // namespace
 
 std::optional<FocusedTarget> focusedField(AccessibilityQueue& queue) {
-  for (int attempt = 1; attempt <= kAttempts; ++attempt) {
-    if (attempt > 1) std::this_thread::sleep_for(kPause);
-    AtspiRef<AtspiAccessible> element = queue.focus().current();
-    if (!element) continue;
-    GError* error = nullptr;
-    const guint pid = atspi_accessible_get_process_id(element.get(), &error);
-    const bool failed = error != nullptr;
-    forget(error);
-    if (failed) continue;
-    FocusedTarget found;
-    found.pid = std::int32_t(pid);
-    const AtspiRole role = roleOf(element.get());
-    if (gchar* name = atspi_role_get_name(role)) {
-      found.role = name;
-      g_free(name);
-    }
-    found.acceptsText = takesText(element.get(), role);
-    found.isWebContent = !found.acceptsText && insideWebContent(element.get());
-    found.target = std::make_shared<AccessibleTextField>(queue, std::move(element));
-    return found;
+  AtspiRef<AtspiAccessible> element = queue.focus().current();
+  if (!element) return std::nullopt;
+  GError* error = nullptr;
+  const guint pid = atspi_accessible_get_process_id(element.get(), &error);
+  const bool failed = error != nullptr;
+  forget(error);
+  if (failed) return std::nullopt;
+  FocusedTarget found;
+  found.pid = std::int32_t(pid);
+  const AtspiRole role = roleOf(element.get());
+  // A role that could not be read (a busy application let the read time
+  // out) says nothing about the element: look again rather than paste blind.
+  if (role == ATSPI_ROLE_INVALID) return std::nullopt;
+  if (gchar* name = atspi_role_get_name(role)) {
+    found.role = name;
+    g_free(name);
   }
-  return std::nullopt;
+  found.acceptsText = takesText(element.get(), role);
+  found.isWebContent = !found.acceptsText && insideWebContent(element.get());
+  found.target = std::make_shared<AccessibleTextField>(queue, std::move(element));
+  return found;
+}
+
+namespace {
+
+using Log = std::function<void(const std::string&)>;
+
+void look(MainQueue& main, AccessibilityQueue& queue, int attempts, int attempt, FocusedFieldAnswer answer, Log log) {
+  queue.post([&main, &queue, attempts, answer = std::move(answer), log = std::move(log), attempt] {
+    main.post([&main, &queue, attempts, answer, log, attempt, found = focusedField(queue)] {
+      if (found) {
+        if (attempt > 1 && log) {
+          log("CaretLocator: получилось с попытки " + std::to_string(attempt) + " из " + std::to_string(attempts));
+        }
+        return answer(found);
+      }
+      if (attempt >= attempts) {
+        if (log) log("CaretLocator: не получилось за " + std::to_string(attempts) + " попыток");
+        return answer(std::nullopt);
+      }
+      // The pause is the main thread's: the queue stays free for other work.
+      main.after(kPause, [&main, &queue, attempts, answer, log, attempt] {
+        look(main, queue, attempts, attempt + 1, answer, log);
+      });
+    });
+  });
+}
+
+}  // namespace
+
+void findFocusedField(MainQueue& main, AccessibilityQueue& queue, int attempts, FocusedFieldAnswer answer,
+                      std::function<void(const std::string&)> log) {
+  look(main, queue, attempts, 1, std::move(answer), std::move(log));
 }
 
 }  // namespace zandurex

@@ -15,6 +15,25 @@ struct Items final : ClipboardSnapshot {
   std::vector<std::pair<QString, QByteArray>> formats;
 };
 
+// An empty text whose requests are told: Qt asks it for the bytes only when
+// another client reads the selection.
+class OnDemandText final : public QMimeData {
+ public:
+  explicit OnDemandText(std::function<void()> requested) : requested_(std::move(requested)) {}
+
+  QStringList formats() const override { return {"text/plain", SystemClipboard::kTransientType}; }
+  bool hasFormat(const QString& format) const override { return formats().contains(format); }
+
+ protected:
+  QVariant retrieveData(const QString& format, QMetaType) const override {
+    if (format.startsWith("text/plain")) requested_();
+    return QByteArray("");
+  }
+
+ private:
+  std::function<void()> requested_;
+};
+
 }  // namespace
 
 SystemClipboard::SystemClipboard(QObject* parent) : QObject(parent), clipboard_(QGuiApplication::clipboard()) {
@@ -53,6 +72,10 @@ void SystemClipboard::restore(const ClipboardSnapshot& snapshot) {
   auto* data = new QMimeData;
   for (const auto& [format, bytes] : items->formats) data->setData(format, bytes);
   clipboard_->setMimeData(data, QClipboard::Clipboard);
+}
+
+void SystemClipboard::writeOnDemand(std::function<void()> requested) {
+  clipboard_->setMimeData(new OnDemandText(std::move(requested)), QClipboard::Clipboard);
 }
 
 }  // namespace zandurex

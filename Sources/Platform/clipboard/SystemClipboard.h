@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 #include "insertion/Clipboard.h"
 
 class QClipboard;
@@ -23,6 +25,11 @@ class SystemClipboard final : public QObject, public Clipboard {
   std::shared_ptr<const ClipboardSnapshot> snapshot() override;
   void writeTransient(const std::string& text) override;
   void restore(const ClipboardSnapshot& snapshot) override;
+
+  // Offers a text that is made only when another application asks for it:
+  // an empty one, marked transient. `requested` runs on the main thread at
+  // every request.
+  void writeOnDemand(std::function<void()> requested);
 
  private:
   QClipboard* clipboard_;

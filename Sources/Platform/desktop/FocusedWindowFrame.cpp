@@ -3,40 +3,12 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-#include <memory>
-#include <vector>
+#include "desktop/X11Properties.h"
 
 namespace zandurex {
 
-namespace {
-
-struct DisplayCloser {
-  void operator()(Display* display) const { XCloseDisplay(display); }
-};
-
-// The longs of a 32-bit property; empty when it is missing.
-std::vector<long> cardinalProperty(Display* display, Window window, const char* name, Atom type) {
-  Atom actualType = None;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long remaining = 0;
-  unsigned char* data = nullptr;
-  const int status = XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 16, False, type,
-                                        &actualType, &format, &count, &remaining, &data);
-  std::vector<long> values;
-  if (status == Success && data != nullptr && format == 32) {
-    const auto* longs = reinterpret_cast<const long*>(data);
-    values.assign(longs, longs + count);
-  }
-  if (data != nullptr) XFree(data);
-  return values;
-}
-
-}  // namespace
-
 std::optional<HUDRect> focusedWindowFrame() {
-  // A connection of our own: Xlib calls here do not disturb Qt's.
-  const std::unique_ptr<Display, DisplayCloser> display(XOpenDisplay(nullptr));
+  const OwnDisplay display = openDisplay();
   if (!display) return std::nullopt;
   const Window root = DefaultRootWindow(display.get());
   const auto active = cardinalProperty(display.get(), root, "_NET_ACTIVE_WINDOW", XA_WINDOW);

@@ -3,36 +3,15 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <memory>
 #include <sstream>
 
 #include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+
+#include "desktop/X11Properties.h"
 
 namespace zandurex {
 
 namespace {
-
-struct DisplayCloser {
-  void operator()(Display* display) const { XCloseDisplay(display); }
-};
-
-std::optional<long> cardinal(Display* display, Window window, const char* name, Atom type) {
-  Atom actualType = None;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long remaining = 0;
-  unsigned char* data = nullptr;
-  std::optional<long> value;
-  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1, False, type, &actualType, &format,
-                         &count, &remaining, &data) == Success &&
-      data != nullptr && format == 32 && count == 1) {
-    value = *reinterpret_cast<const long*>(data);
-  }
-  if (data != nullptr) XFree(data);
-  return value;
-}
 
 // The child of the root window that holds `window`.
 Window topLevel(Display* display, Window window) {
@@ -52,21 +31,13 @@ Window topLevel(Display* display, Window window) {
 
 Window focusedWindow(Display* display) {
   const Window root = DefaultRootWindow(display);
-  if (const auto active = cardinal(display, root, "_NET_ACTIVE_WINDOW", XA_WINDOW); active && *active != 0)
-    return static_cast<Window>(*active);
+  if (const auto active = cardinalProperty(display, root, "_NET_ACTIVE_WINDOW", XA_WINDOW);
+      !active.empty() && active.front() != 0)
+    return static_cast<Window>(active.front());
   Window focus = None;
   int revert = 0;
   XGetInputFocus(display, &focus, &revert);
   return topLevel(display, focus);
-}
-
-std::string className(Display* display, Window window) {
-  XClassHint hint{};
-  if (XGetClassHint(display, window, &hint) == 0) return {};
-  std::string name = hint.res_class != nullptr ? hint.res_class : "";
-  if (hint.res_name != nullptr) XFree(hint.res_name);
-  if (hint.res_class != nullptr) XFree(hint.res_class);
-  return name;
 }
 
 // Field 22 of /proc/<pid>/stat, in clock ticks after boot; the command name
@@ -88,18 +59,22 @@ std::optional<double> startSeconds(std::int32_t pid) {
 }  // namespace
 
 std::optional<FrontmostApplication> frontmostApplication() {
-  const std::unique_ptr<Display, DisplayCloser> display(XOpenDisplay(nullptr));
+  const OwnDisplay display = openDisplay();
   if (!display) return std::nullopt;
   const Window window = focusedWindow(display.get());
   if (window == None) return std::nullopt;
-  const auto pid = cardinal(display.get(), window, "_NET_WM_PID", XA_CARDINAL);
-  if (!pid || *pid <= 0) return std::nullopt;
+  const auto pid = cardinalProperty(display.get(), window, "_NET_WM_PID", XA_CARDINAL);
+  if (pid.empty() || pid.front() <= 0) return std::nullopt;
   FrontmostApplication application;
-  application.pid = static_cast<std::int32_t>(*pid);
+  application.pid = static_cast<std::int32_t>(pid.front());
   application.identifier = className(display.get(), window);
   application.launchedAt = startSeconds(application.pid);
   application.window = window;
   return application;
+}
+
+bool isSameInstance(const FrontmostApplication& one, const FrontmostApplication& other) {
+  return one.pid == other.pid && one.identifier == other.identifier && one.launchedAt == other.launchedAt;
 }
 
 }  // namespace zandurex

@@ -19,6 +19,11 @@ struct FrontmostApplication {
   friend bool operator==(const FrontmostApplication&, const FrontmostApplication&) = default;
 };
 
+// Whether two looks saw the same running instance: the same process, the
+// same application id and the same start time (a relaunch that got the same
+// process id is another instance). Windows are not compared.
+bool isSameInstance(const FrontmostApplication& one, const FrontmostApplication& other);
+
 // From the window manager's _NET_ACTIVE_WINDOW, or without a window manager
 // from the top-level window that holds the input focus; its _NET_WM_PID and
 // WM_CLASS. None when no window, or no process, can be named. Any thread; a

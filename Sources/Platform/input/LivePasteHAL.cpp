@@ -2,37 +2,33 @@
 
 #include "accessibility/AccessibilityQueue.h"
 #include "accessibility/FocusedField.h"
-#include "desktop/FrontmostApplication.h"
-#include "input/XTestPasteKeystroke.h"
-#include "insertion/TerminalApplications.h"
+#include "clipboard/SystemClipboard.h"
+#include "desktop/ApplicationWindows.h"
+#include "input/PasteDelivery.h"
+#include "input/PastePriming.h"
 
 namespace zandurex {
 
 PasteHAL livePasteHAL(MainQueue& queue, AccessibilityQueue& accessibility, std::function<void(const std::string&)> log) {
-  auto keystroke = std::make_shared<XTestPasteKeystroke>();
+  auto delivery = std::make_shared<PasteDelivery>(queue, accessibility, log);
+  auto priming = std::make_shared<PastePriming>(queue, std::make_shared<SystemClipboard>(), delivery, log);
   PasteHAL hal;
   hal.isSecureInputEnabled = [&accessibility] { return accessibility.passwordFocused(); };
-  hal.isAllowedToPostEvents = [keystroke] { return keystroke->available(); };
-  hal.focusedTarget = [&queue, &accessibility](auto answer) {
-    accessibility.post([&queue, &accessibility, answer] {
-      queue.post([answer, found = focusedField(accessibility)] { answer(found); });
-    });
+  hal.isAllowedToPostEvents = [delivery] { return delivery->canPost(); };
+  hal.focusedTarget = [&queue, &accessibility, log](auto answer) {
+    findFocusedField(queue, accessibility, 3, std::move(answer), log);
   };
-  hal.sendPaste = [&queue, keystroke](PasteHAL::Pid, auto answer) {
-    const auto frontmost = frontmostApplication();
-    const bool sent = keystroke->send(frontmost && isTerminalApplication(frontmost->identifier));
-    queue.post([answer, sent] { answer(sent); });
-  };
+  hal.sendPaste = [delivery](PasteHAL::Pid pid, auto answer) { delivery->send(pid, std::move(answer)); };
   hal.ask = [&queue, &accessibility](auto question, auto answer) {
     accessibility.post([&queue, question, answer] {
       queue.post([answer, value = question()] { answer(value); });
     });
   };
-  hal.primePaste = [&queue](PasteHAL::Pid, auto then) { queue.post(then); };
-  hal.pasteUnconfirmed = [](PasteHAL::Pid) {};
+  hal.primePaste = [priming](PasteHAL::Pid pid, auto then) { priming->primeIfNeeded(pid, std::move(then)); };
+  hal.pasteUnconfirmed = [delivery](PasteHAL::Pid pid) { delivery->forgetMenuItem(pid); };
   hal.applicationName = [](PasteHAL::Pid pid) {
-    const auto frontmost = frontmostApplication();
-    return frontmost && (!pid || frontmost->pid == *pid) ? frontmost->identifier : std::string("?");
+    const auto identifier = pid ? applicationIdentifier(*pid) : std::nullopt;
+    return identifier && !identifier->empty() ? *identifier : std::string("?");
   };
   hal.log = std::move(log);
   return hal;

@@ -44,6 +44,13 @@ class EndInsertingTextTarget : public virtual TextTarget {
   virtual bool insertAtEndKeepingSelection(const std::string& text) = 0;
 };
 
+// A field that can be given the keyboard focus again; answers whether it
+// took it.
+class FocusRestorableTextTarget : public virtual TextTarget {
+ public:
+  virtual bool restoreFocus() = 0;
+};
+
 // The element that has the keyboard focus, as found before a paste.
 struct FocusedTarget {
   std::int32_t pid = 0;

@@ -1,56 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <future>
+#include <thread>
 
-#include "ChildProcess.h"
+#include "AccessibilityTestSupport.h"
 #include "GuiApplication.h"
 #include "QtEventLoop.h"
 #include "accessibility/AccessibilityQueue.h"
 #include "accessibility/AccessibleTextField.h"
 #include "accessibility/FocusedField.h"
+#include "concurrency/QtMainQueue.h"
 #include "support/DesktopEnvironment.h"
 
 namespace zandurex {
 namespace {
 
 using namespace std::chrono_literals;
-
-// Runs `body` on the accessibility queue and waits for its answer.
-template <typename Body>
-auto onQueue(AccessibilityQueue& queue, Body body) {
-  std::promise<decltype(body())> answer;
-  auto future = answer.get_future();
-  queue.post([&] { answer.set_value(body()); });
-  return future.get();
-}
-
-// A GTK field started with `arguments`, focused and ready.
-class GtkTextField {
- public:
-  explicit GtkTextField(const std::vector<std::string>& arguments)
-      : process_(ZANDUREX_SOURCE_DIR "/tests/Platform/accessibility/gtk_text_field.py", arguments) {}
-  bool ready() {
-    return test::runEventsUntil([&] { return process_.standardError().find("ready") != std::string::npos; }, 15s);
-  }
-  test::ChildProcess& process() { return process_; }
-
- private:
-  test::ChildProcess process_;
-};
-
-// The focused field of the started application, found through the focus
-// cache (or the walk when its focus came before we listened).
-std::optional<FocusedTarget> focusedOf(AccessibilityQueue& queue, pid_t pid) {
-  std::optional<FocusedTarget> found;
-  test::runEventsUntil(
-      [&] {
-        found = onQueue(queue, [&] { return focusedField(queue); });
-        return found && found->pid == pid;
-      },
-      5s);
-  return found && found->pid == pid ? found : std::nullopt;
-}
+using test::focusedOf;
+using test::GtkTextField;
+using test::onQueue;
 
 TEST(FocusedField, FindsAGtkEntryWithItsLengthAndCaretInUtf16Units) {
   ZANDUREX_REQUIRE_X11();
@@ -68,6 +36,34 @@ TEST(FocusedField, FindsAGtkEntryWithItsLengthAndCaretInUtf16Units) {
   EXPECT_EQ(onQueue(queue, [&] { return text->characterCount(); }), 6);
   EXPECT_EQ(onQueue(queue, [&] { return text->caretOffset(); }), 4);
   EXPECT_FALSE(queue.passwordFocused());
+}
+
+// From the main thread: three looks when nothing has the focus, with one
+// journal line; a focus found at the first look writes nothing.
+TEST(FocusedField, IsLookedForThreeTimesAndAFailureIsLogged) {
+  ZANDUREX_REQUIRE_X11();
+  ZANDUREX_REQUIRE_ATSPI();
+  test::guiApplication();
+  AccessibilityQueue queue;
+  QtMainQueue main;
+  std::vector<std::string> journal;
+  const auto find = [&] {
+    std::optional<std::optional<FocusedTarget>> answer;
+    findFocusedField(main, queue, 3, [&](std::optional<FocusedTarget> found) { answer = found; },
+                     [&](const std::string& line) { journal.push_back(line); });
+    EXPECT_TRUE(test::runEventsUntil([&] { return answer.has_value(); }, 10s));
+    return answer.value_or(std::nullopt);
+  };
+  EXPECT_FALSE(find());
+  EXPECT_EQ(journal, std::vector<std::string>{"CaretLocator: не получилось за 3 попыток"});
+
+  GtkTextField field({"entry"});
+  ASSERT_TRUE(field.ready()) << field.process().standardError();
+  ASSERT_TRUE(focusedOf(queue, field.process().pid()));
+  const auto found = find();
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->pid, field.process().pid());
+  EXPECT_EQ(journal.size(), 1u);
 }
 
 TEST(FocusedField, APasswordEntryCountsAsSecure) {
@@ -117,6 +113,51 @@ TEST(FocusedField, IsFoundAgainAfterTheFocusMovedAwayAndBack) {
   EXPECT_TRUE(test::runEventsUntil(sameAsFirst, 5s)) << "the first field was not found again";
 }
 
+// Changes of the field are told on the main thread while the observation
+// lives, and no longer once it is released.
+TEST(AccessibleTextField, TellsOfChangesUntilTheObservationIsReleased) {
+  ZANDUREX_REQUIRE_X11();
+  ZANDUREX_REQUIRE_ATSPI();
+  test::guiApplication();
+  AccessibilityQueue queue;
+  GtkTextField field({"entry", "seen"});
+  ASSERT_TRUE(field.ready()) << field.process().standardError();
+  const auto focused = focusedOf(queue, field.process().pid());
+  ASSERT_TRUE(focused);
+  auto target = std::dynamic_pointer_cast<AccessibleTextField>(focused->target);
+  ASSERT_TRUE(target);
+  int changes = 0;
+  const std::thread::id mainThread = std::this_thread::get_id();
+  bool onMainThread = true;
+  auto observation = target->observeChanges([&] {
+    ++changes;
+    onMainThread = onMainThread && std::this_thread::get_id() == mainThread;
+  });
+  ASSERT_TRUE(observation);
+  // The listener reaches the bus a moment later: write until a change is told.
+  std::string written = "seen";
+  ASSERT_TRUE(test::runEventsUntil(
+      [&] {
+        written += "+";
+        onQueue(queue, [&] { return target->insertAtEndKeepingSelection("+"); });
+        return test::runEventsUntil([&] { return changes > 0; }, 200ms);
+      },
+      5s));
+  EXPECT_TRUE(onMainThread);
+
+  observation.reset();
+  // The queue is serial: once this ran, the listener is gone from the bus.
+  onQueue(queue, [] { return true; });
+  const int told = changes;
+  written += "!";
+  EXPECT_TRUE(onQueue(queue, [&] { return target->insertAtEndKeepingSelection("!"); }));
+  ASSERT_TRUE(test::runEventsUntil(
+      [&] { return field.process().standardError().find("text:" + written + "\n") != std::string::npos; }, 5s))
+      << written << " / " << field.process().standardError();
+  test::runEventsFor(300ms);
+  EXPECT_EQ(changes, told);
+}
+
 struct EndInsertRow {
   std::string name;
   std::string first;
@@ -146,7 +187,11 @@ TEST_P(EndInsert, WritesAtTheEndAndKeepsAMiddleCaret) {
   EXPECT_TRUE(test::runEventsUntil(
       [&] { return field.process().standardError().find(expected) != std::string::npos; }, 5s))
       << field.process().standardError();
-  EXPECT_EQ(onQueue(queue, [&] { return target->caretOffset(); }), row.caretAfter);
+  // On a loaded machine one read can time out: wait for the caret to settle.
+  std::optional<std::int64_t> caret;
+  test::runEventsUntil([&] { return (caret = onQueue(queue, [&] { return target->caretOffset(); })) == row.caretAfter; },
+                       5s);
+  EXPECT_EQ(caret, row.caretAfter);
 }
 
 const EndInsertRow kEndInsertRows[] = {

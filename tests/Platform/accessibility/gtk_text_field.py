@@ -6,6 +6,7 @@
 # focused, then "text:<content>" after every change. A second entry below
 # takes the focus at SIGUSR1 and gives it back at the next ("moved" on
 # stderr each time).
+import os
 import signal
 import sys
 
@@ -13,7 +14,12 @@ import gi
 
 gi.require_version("Gtk", "3.0")
 gi.require_version("Gdk", "3.0")
-from gi.repository import Gdk, GLib, Gtk  # noqa: E402
+from gi.repository import GLib  # noqa: E402
+
+# Before GTK starts: it takes the window class from the program name then.
+if os.environ.get("ZANDUREX_TEST_PRGNAME"):
+    GLib.set_prgname(os.environ["ZANDUREX_TEST_PRGNAME"])
+from gi.repository import Gdk, Gtk  # noqa: E402
 
 kind = sys.argv[1] if len(sys.argv) > 1 else "entry"
 first = sys.argv[2] if len(sys.argv) > 2 else ""
@@ -41,6 +47,46 @@ else:
     field.connect("changed", lambda f: report("text:" + f.get_text()))
 other = Gtk.Entry()
 box = Gtk.Box(orientation=Gtk.Orientation.VERTICAL)
+
+
+def menu_item(label, key, mods):
+    item = Gtk.MenuItem(label=label)
+    # Shown beside the label and told over the accessibility bus, without an
+    # accelerator group: the keystroke itself stays with the entry.
+    item.get_child().set_accel(Gdk.keyval_from_name(key), mods)
+
+    def pressed(_):
+        report("menu:" + label)
+        field.emit("paste-clipboard")
+
+    item.connect("activate", pressed)
+    return item
+
+
+def edit_menu():
+    edit = Gtk.MenuItem(label="Edit")
+    items = Gtk.Menu()
+    items.append(menu_item("Paste Special", "v", Gdk.ModifierType.CONTROL_MASK | Gdk.ModifierType.SHIFT_MASK))
+    items.append(menu_item("Paste", "v", Gdk.ModifierType.CONTROL_MASK))
+    edit.set_submenu(items)
+    edit.show_all()
+    return edit
+
+
+def rebuild_menu():
+    for old in bar.get_children():
+        old.destroy()
+    bar.append(edit_menu())
+    report("menu rebuilt")
+    return True  # keep listening
+
+
+if kind == "menu":
+    bar = Gtk.MenuBar()
+    bar.append(edit_menu())
+    box.pack_start(bar, False, False, 0)
+    # SIGUSR2 replaces the menu: items found before are gone.
+    GLib.unix_signal_add(GLib.PRIORITY_DEFAULT, signal.SIGUSR2, rebuild_menu)
 box.pack_start(field, True, True, 0)
 box.pack_start(other, False, False, 0)
 window.add(box)

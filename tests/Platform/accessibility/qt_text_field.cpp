@@ -1,30 +1,57 @@
 // A Qt window with one focused line edit, on the accessibility bus. Writes
 // "ready" to stderr once focused, then "text:<content>" after every change.
+// With the argument "menu" the line edit sits under a menu bar whose Edit
+// menu lists "Paste Special" (Ctrl+Shift+V) before "Paste" (Ctrl+V);
+// pressing an item writes "menu:<label>" and pastes into the line edit.
 #include <QApplication>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+void report(const QString& line) {
+  std::fprintf(stderr, "%s\n", line.toUtf8().constData());
+  std::fflush(stderr);
+}
+
+void addPasteItem(QMenu* menu, QLineEdit* field, const QString& label, const QKeySequence& keys) {
+  QAction* item = menu->addAction(label);
+  item->setShortcut(keys);
+  QObject::connect(item, &QAction::triggered, field, [field, label] {
+    report("menu:" + label);
+    field->paste();
+  });
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // Without a screen reader Qt joins the accessibility bus only when asked.
   qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
   QApplication application(argc, argv);
-  QLineEdit field;
-  field.setWindowTitle("qt text field");
-  field.resize(300, 40);
-  field.move(40, 40);
-  QObject::connect(&field, &QLineEdit::textChanged, [](const QString& text) {
-    std::fprintf(stderr, "text:%s\n", text.toUtf8().constData());
-    std::fflush(stderr);
-  });
-  field.show();
-  QTimer::singleShot(300, [&field] {
+  QMainWindow window;
+  auto* field = new QLineEdit;
+  window.setCentralWidget(field);
+  window.setWindowTitle("qt text field");
+  window.resize(300, 80);
+  window.move(40, 40);
+  if (argc > 1 && std::strcmp(argv[1], "menu") == 0) {
+    QMenu* edit = window.menuBar()->addMenu("Edit");
+    addPasteItem(edit, field, "Paste Special", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    addPasteItem(edit, field, "Paste", QKeySequence(Qt::CTRL | Qt::Key_V));
+  }
+  QObject::connect(field, &QLineEdit::textChanged, [](const QString& text) { report("text:" + text); });
+  window.show();
+  QTimer::singleShot(300, [&window, field] {
     // Without a window manager nobody hands out the focus: take it.
-    field.activateWindow();
-    field.setFocus();
-    std::fprintf(stderr, "ready\n");
-    std::fflush(stderr);
+    window.activateWindow();
+    field->setFocus();
+    report("ready");
   });
   return application.exec();
 }

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "accessibility/MenuCommand.h"
+#include "concurrency/MainQueue.h"
+#include "input/XTestPasteKeystroke.h"
+#include "insertion/ActivationWait.h"
+
+namespace zandurex {
+
+class AccessibilityQueue;
+
+// Delivers a paste to another application: its own Paste menu item through
+// the accessibility bus first, the Ctrl+V keystroke as the fallback. A
+// paste into this application's own window is its focused widget's paste
+// action. Main thread; the menu search runs on the accessibility queue.
+// Held by shared_ptr: a delivery under way keeps it alive. `queue` and
+// `accessibility` must outlive it.
+class PasteDelivery : public std::enable_shared_from_this<PasteDelivery> {
+ public:
+  using Pid = std::optional<std::int32_t>;
+  using Log = std::function<void(const std::string&)>;
+
+  PasteDelivery(MainQueue& queue, AccessibilityQueue& accessibility, Log log);
+
+  // Whether the keystroke can be posted at all.
+  bool canPost() const { return keystroke_.available(); }
+
+  // `pid` absent: the frontmost application. `sent` runs once on the main
+  // thread with whether a paste command went out.
+  void send(Pid pid, std::function<void(bool)> sent);
+
+  // Drops the Paste menu item found for the process (the frontmost
+  // application when absent), so that the next paste searches again.
+  void forgetMenuItem(Pid pid);
+
+ private:
+  void afterMenu(Pid pid, MenuOutcome outcome, std::function<void(bool)> sent);
+  // The keystroke goes to the focused window: a named process that is not
+  // frontmost is brought forward first.
+  void pressKeys(Pid pid, std::function<void(bool)> sent);
+
+  MainQueue& queue_;
+  AccessibilityQueue& accessibility_;
+  Log log_;
+  XTestPasteKeystroke keystroke_;
+  ActivationWait activation_;
+};
+
+}  // namespace zandurex
