@@ -80,8 +80,15 @@ bool isKeyShaped(std::string_view text) {
 std::string area(std::string_view key) { return std::string(key.substr(0, key.find('.'))); }
 
 // Key-shaped literals of the tables' areas that name no text: the core calls
-// these stand for in the log.
-const std::set<std::string> kNotTexts = {"hud.origin", "hud.screenIndex", "promptPopup.shortcut"};
+// the first three stand for in the log, then the gesture action ids of the
+// dictation triggers.
+const std::set<std::string> kNotTexts = {"hud.origin",
+                                         "hud.screenIndex",
+                                         "promptPopup.shortcut",
+                                         "dictation.pushToTalk",
+                                         "dictation.pushToTalk.translated",
+                                         "dictation.handsFree",
+                                         "dictation.handsFree.translated"};
 
 // Each key-shaped literal of the application's sources in an area the
 // English table has, with the first file that holds it.
