@@ -5,6 +5,7 @@
 #include "audio/AudioBoundary.h"
 #include "audio/AudioJournal.h"
 #include "audio/AudioSourceLister.h"
+#include "diagnostics/ExceptionText.h"
 
 namespace zandurex {
 
@@ -13,16 +14,6 @@ namespace {
 std::optional<std::string> normalised(const std::optional<std::string>& choice) {
   if (!choice || choice->empty()) return std::nullopt;
   return choice;
-}
-
-std::string describe(std::exception_ptr error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& failure) {
-    return failure.what();
-  } catch (...) {
-  }
-  return "неизвестная ошибка";
 }
 
 }  // namespace
@@ -86,7 +77,7 @@ void DictationMicrophoneCache::search(const std::optional<std::string>& choice) 
                       std::to_string(elapsed.count()) + " мс: " + result.found.uid);
   } catch (...) {
     AudioJournal::log("надиктовка: микрофон не найден заранее — " +
-                      describe(std::current_exception()));
+                      exceptionText(std::current_exception()));
   }
 }
 
@@ -130,7 +121,7 @@ bool DictationMicrophoneCache::retriesAfter(std::exception_ptr error) {
 }
 
 void DictationMicrophoneCache::noteRetry(std::exception_ptr error) {
-  AudioJournal::log("надиктовка: запомненный микрофон не открылся (" + describe(error) +
+  AudioJournal::log("надиктовка: запомненный микрофон не открылся (" + exceptionText(error) +
                     ") — ищу заново");
 }
 

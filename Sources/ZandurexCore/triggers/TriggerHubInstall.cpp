@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "diagnostics/ExceptionText.h"
 #include "hotkeys/KeyComboText.h"
 #include "logging/SystemLog.h"
 #include "triggers/TriggerHub.h"
@@ -9,31 +10,21 @@ namespace zandurex {
 
 namespace {
 
-std::string describe(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& failure) {
-    return failure.what();
-  } catch (...) {
-    return "неизвестная ошибка";
-  }
-}
-
 SystemFailure reasonOf(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
   } catch (const SystemFailure& failure) {
     return failure;
   } catch (...) {
-    return SystemFailure::notAvailable(describe(error));
+    return SystemFailure::notAvailable(exceptionText(error));
   }
 }
 
 }  // namespace
 
 TriggerHub::RollbackFailure::RollbackFailure(std::exception_ptr configurationError, std::exception_ptr rollbackError)
-    : std::runtime_error("configuration failed (" + describe(configurationError) + "), rollback failed (" +
-                         describe(rollbackError) + ")"),
+    : std::runtime_error("configuration failed (" + exceptionText(configurationError) + "), rollback failed (" +
+                         exceptionText(rollbackError) + ")"),
       configurationError(std::move(configurationError)),
       rollbackError(std::move(rollbackError)) {}
 
@@ -106,7 +97,7 @@ void TriggerHub::install(const GestureConfig& config, const AdapterList& adapter
       adapter->stop();
       if (!firstError) firstError = error;
       SystemLog::write("triggers", LogLevel::info,
-                       "надиктовка: адаптер " + adapter->name() + " не встал — " + describe(error));
+                       "надиктовка: адаптер " + adapter->name() + " не встал — " + exceptionText(error));
       for (const auto& row : rows) refusals.push_back({row, reasonOf(error)});
     }
   }

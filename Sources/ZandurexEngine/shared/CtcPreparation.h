@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "concurrency/CancellationError.h"
+#include "diagnostics/ExceptionText.h"
 #include "service/ServiceFailureHint.h"
 #include "service/ServiceHealth.h"
 #include "shared/SharedPreparation.h"
@@ -74,7 +75,7 @@ class CtcPreparation {
     } catch (...) {
       const std::exception_ptr error = std::current_exception();
       health_.record(ServiceOutcome::crashed, SystemService::ctcVocabulary, subject, serviceFailureHint(error));
-      if (onInstallFailure_) onInstallFailure_(failurePrefix + describe(error));
+      if (onInstallFailure_) onInstallFailure_(failurePrefix + exceptionText(error));
       return std::nullopt;
     }
   }
@@ -95,16 +96,6 @@ class CtcPreparation {
   }
 
  private:
-  static std::string describe(const std::exception_ptr& error) {
-    try {
-      std::rethrow_exception(error);
-    } catch (const std::exception& known) {
-      return known.what();
-    } catch (...) {
-      return "неизвестная ошибка";
-    }
-  }
-
   ServiceHealth& health_;
   const FailureReport onInstallFailure_;
   const bool schedulesInBackground_;
