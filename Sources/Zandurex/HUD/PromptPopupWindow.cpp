@@ -15,7 +15,6 @@
 #include <cmath>
 #include <vector>
 
-#include "desktop/CaretLocator.h"
 #include "hotkeys/ShortcutLabel.h"
 #include "localization/Localization.h"
 
@@ -31,7 +30,6 @@ constexpr double kBelowCaret = 8;
 
 PromptPopupWindow::PromptPopupWindow(std::function<bool()> canShow)
     : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint),
-      caretBounds(&zandurex::caretBounds),
       canShow_(std::move(canShow)) {
   if (!canShow_) canShow_ = [] { return QGuiApplication::primaryScreen() != nullptr; };
 }

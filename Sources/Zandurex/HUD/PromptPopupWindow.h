@@ -22,8 +22,11 @@ class PromptPopupWindow final : public QWidget {
   // whether there is a screen.
   explicit PromptPopupWindow(std::function<bool()> canShow = {});
 
-  // Replaceable: the caret of the focused field (desktop coordinates, top
-  // left); the popup opens 8 points under it, else centred.
+  // The caret of the focused field (desktop coordinates, top left) as the
+  // owner already knows it: the popup opens 8 points under it, else centred.
+  // The owner looks it up on the accessibility queue (caretBounds() in
+  // desktop/CaretLocator.h), never here on the UI thread: that walk can block
+  // for a second.
   std::function<std::optional<HUDRect>()> caretBounds;
 
   // Shows the editor with the text and answers through done. A popup that
