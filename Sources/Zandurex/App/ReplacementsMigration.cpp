@@ -1,12 +1,12 @@
 #include "App/ReplacementsMigration.h"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "bridge/CoreBridge.h"
+#include "files/LocalDocumentFile.h"
+#include "hud/HUDPresetLabel.h"
 #include "kolvi_core.h"
 
 namespace zandurex {
@@ -15,12 +15,10 @@ namespace {
 
 // The file's text, or nothing when it cannot be read or is not UTF-8.
 std::optional<std::string> readText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  auto text = LocalDocumentFile(file).read();
+  if (!text) return std::nullopt;
   try {
-    (void)nlohmann::json(text).dump();  // dump refuses text that is not UTF-8
+    (void)nlohmann::json(*text).dump();  // dump refuses text that is not UTF-8
   } catch (const nlohmann::json::exception&) {
     return std::nullopt;
   }
@@ -40,7 +38,7 @@ std::optional<nlohmann::json> readPreset(const std::filesystem::path& file) {
 void ReplacementsMigration::migrateIntoGeneral(const TermPresetStore& store,
                                                const std::filesystem::path& replacementsFile,
                                                std::function<void(std::string)> journal) {
-  const std::string general = TermPresetStore::generalPresetID;
+  const std::string& general = HUDPresetLabel::generalPresetID();
   std::error_code error;
   if (std::filesystem::exists(store.userFileURL(general), error)) return;
 

@@ -12,8 +12,6 @@ namespace zandurex {
 // only locations and saving. Main thread.
 class TermPresetStore {
  public:
-  static constexpr const char* generalPresetID = "general";
-
   TermPresetStore(std::filesystem::path builtInFolder, std::filesystem::path userFolder)
       : builtInFolder_(std::move(builtInFolder)), userFolder_(std::move(userFolder)) {}
 
