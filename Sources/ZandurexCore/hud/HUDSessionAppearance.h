@@ -3,13 +3,11 @@
 #include <functional>
 #include <optional>
 
+#include "dictation/DictationPressMode.h"
 #include "hud/HUDAppearance.h"
 #include "hud/HUDControlGroup.h"
 
 namespace zandurex {
-
-// How the running dictation session was started.
-enum class DictationPressMode { undecided, holdToTalk, secretary };
 
 // The dictation controller's side of the panel's looks: one appearance per
 // session, taken from the settings when the session first asks, so edits

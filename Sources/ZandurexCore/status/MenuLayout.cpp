@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "audio/CoreConstants.h"
 #include "bridge/CoreBridge.h"
 #include "kolvi_core.h"
 
@@ -62,11 +63,7 @@ MenuLayoutAnswer MenuLayout::layout(const MenuSituation& situation) {
 
 const std::map<MenuTopLevelRole, std::string>& MenuLayout::labelKeys() {
   static const auto keys = [] {
-    char* answer = kolvi_menu_lists();
-    if (!answer) throw CoreBridge::Failure();
-    const std::string text(answer);
-    kolvi_string_free(answer);
-    const auto lists = CoreBridge::decode<nlohmann::json>(text);
+    const auto lists = readCoreConstants<nlohmann::json>(kolvi_menu_lists);
     const auto base = lists.find("base");
     const auto labelKeys = lists.find("labelKeys");
     if (base == lists.end() || !base->is_array() || labelKeys == lists.end() || !labelKeys->is_object()) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/CoreConstants.h"
 #include "bridge/CoreBridge.h"
 #include "kolvi_core.h"
 
@@ -25,13 +26,7 @@ std::set<OverlaySurface> surfaceSet(const std::vector<std::string>& names) {
 }
 
 const SurfaceLists& lists() {
-  static const SurfaceLists read = [] {
-    char* answer = kolvi_overlay_surfaces();
-    if (!answer) throw CoreBridge::Failure();
-    const std::string text(answer);
-    kolvi_string_free(answer);
-    return CoreBridge::decode<SurfaceLists>(text);
-  }();
+  static const SurfaceLists read = readCoreConstants<SurfaceLists>(kolvi_overlay_surfaces);
   return read;
 }
 
