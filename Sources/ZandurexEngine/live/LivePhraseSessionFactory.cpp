@@ -1,11 +1,12 @@
 #include "live/LivePhraseSessionFactory.h"
 
 #include <chrono>
-#include <condition_variable>
+#include <cmath>
 #include <mutex>
 #include <utility>
 #include <vector>
 
+#include "concurrency/Sleep.h"
 #include "live/LiveParakeetSession.h"
 
 namespace zandurex {
@@ -38,11 +39,7 @@ struct WindowUpdateRelay {
 }  // namespace
 
 bool LivePhraseSessionFactory::sleepStoppably(double seconds, std::stop_token stop) {
-  std::mutex mutex;
-  std::condition_variable_any woken;
-  std::unique_lock lock(mutex);
-  woken.wait_for(lock, stop, std::chrono::duration<double>(seconds), [] { return false; });
-  return !stop.stop_requested();
+  return continuousSleep(std::chrono::milliseconds(std::llround(seconds * 1000)), stop);
 }
 
 LivePhraseSessionFactory::LivePhraseSessionFactory(bool enabled, bool allowsRecurrentVolatile,

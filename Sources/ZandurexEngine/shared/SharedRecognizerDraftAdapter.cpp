@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "concurrency/CancellationError.h"
+#include "live/LiveDraftModel.h"
 #include "shared/SharedRecognizer.h"
 
 namespace zandurex {
@@ -20,10 +21,8 @@ SharedRecognizerDraftAdapter::SharedRecognizerDraftAdapter(Draft draft, Recognit
     : draft_(std::move(draft)), scheduler_(scheduler), channel_(std::move(channel)), now_(std::move(now)) {}
 
 double SharedRecognizerDraftAdapter::expirySeconds(std::size_t samples) {
-  const double seconds = static_cast<double>(samples) / 16'000;
-  if (seconds < 6) return 0.25;
-  if (seconds < 10) return 0.5;
-  return 1.0;
+  // A draft is worth having only until the dictation's next draft step.
+  return LiveDraftModel::stepMilliseconds(LiveDraftModel::Pace::dictation, static_cast<double>(samples) / 16'000) / 1000;
 }
 
 std::optional<RecognizedAudio> SharedRecognizerDraftAdapter::recognizeDraftAudio(std::span<const float> samples,
