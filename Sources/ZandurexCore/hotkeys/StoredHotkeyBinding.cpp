@@ -64,7 +64,6 @@ std::optional<StoredHotkeyBinding::View> StoredHotkeyBinding::view() const {
   if (!row) return std::nullopt;
   const auto input = store_.conflictInput();
   const auto triggers = triggersOf(input);
-  const auto choices = HotkeyBindings::choices(triggers ? std::optional(triggers->tapGapMs) : std::nullopt);
   View view;
   view.row = *row;
   if (writeFailed_) {
@@ -81,6 +80,7 @@ std::optional<StoredHotkeyBinding::View> StoredHotkeyBinding::view() const {
     view.doubleTapLabelKey = "autoKeyboard.undo." + *undo_;
     return view;
   }
+  const auto choices = HotkeyBindings::choices(triggers ? std::optional(triggers->tapGapMs) : std::nullopt);
   const HotkeyBindingsViewModel model(choices);
   const auto rows = HotkeyBindingsViewModel::rows(store_.bindings(), triggers, input.context.undoKind);
   view.gestures = choices.gestures;
