@@ -15,6 +15,7 @@
 #include <X11/extensions/XInput2.h>
 
 #include "desktop/WaylandSession.h"
+#include "desktop/X11Properties.h"
 #include "keyboard/MacKeyCodes.h"
 #include "system/SystemFailure.h"
 
@@ -104,16 +105,15 @@ X11KeyboardTap::X11KeyboardTap(Display* display, int opcode, int wakeFd, Handler
 
 X11KeyboardTap::State X11KeyboardTap::currentState() {
   State state;
-  Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) return state;
+  const OwnDisplay display = openDisplay();
+  if (!display) return state;
   char keys[32] = {};
-  XQueryKeymap(display, keys);
+  XQueryKeymap(display.get(), keys);
   for (std::uint32_t key = 8; key < 256; ++key)
     if (bitSet(keys, key))
       if (const auto modifier = MacKeyCodes::modifierFromX11(key)) state.heldModifiers.insert(*modifier);
   XkbStateRec xkb{};
-  if (XkbGetState(display, XkbUseCoreKbd, &xkb) == Success) state.capsLockOn = (xkb.locked_mods & LockMask) != 0;
-  XCloseDisplay(display);
+  if (XkbGetState(display.get(), XkbUseCoreKbd, &xkb) == Success) state.capsLockOn = (xkb.locked_mods & LockMask) != 0;
   return state;
 }
 
