@@ -15,12 +15,8 @@ constexpr int kChildLimit = 256;
 AtspiRef<AtspiAccessible> focusedBelow(AtspiAccessible* node, int depth) {
   if (hasState(node, ATSPI_STATE_FOCUSED)) return retained(node);
   if (depth >= kDepthLimit) return nullptr;
-  GError* error = nullptr;
-  const int count = atspi_accessible_get_child_count(node, &error);
-  forget(error);
-  for (int i = 0; i < count && i < kChildLimit; ++i) {
-    const AtspiRef<AtspiAccessible> child(atspi_accessible_get_child_at_index(node, i, &error));
-    forget(error);
+  for (int i = 0, count = childCount(node); i < count; ++i) {
+    const AtspiRef<AtspiAccessible> child = childAt(node, i);
     if (!child || !hasState(child.get(), ATSPI_STATE_SHOWING)) continue;
     if (auto found = focusedBelow(child.get(), depth + 1)) return found;
   }
@@ -51,13 +47,30 @@ bool sameElement(AtspiAccessible* one, AtspiAccessible* other) {
          std::strcmp(mine.path, theirs.path) == 0 && std::strcmp(mine.app->bus_name, theirs.app->bus_name) == 0;
 }
 
-bool isOwnElement(AtspiAccessible* accessible) {
+std::optional<std::int32_t> processIdOf(AtspiAccessible* accessible) {
   GError* error = nullptr;
   const guint process = atspi_accessible_get_process_id(accessible, &error);
   const bool failed = error != nullptr;
   forget(error);
-  return !failed && process == guint(getpid());
+  if (failed) return std::nullopt;
+  return std::int32_t(process);
 }
+
+int childCount(AtspiAccessible* parent) {
+  GError* error = nullptr;
+  const int count = atspi_accessible_get_child_count(parent, &error);
+  forget(error);
+  return count < kChildLimit ? count : kChildLimit;
+}
+
+AtspiRef<AtspiAccessible> childAt(AtspiAccessible* parent, int index) {
+  GError* error = nullptr;
+  AtspiRef<AtspiAccessible> child(atspi_accessible_get_child_at_index(parent, index, &error));
+  forget(error);
+  return child;
+}
+
+bool isOwnElement(AtspiAccessible* accessible) { return processIdOf(accessible) == std::int32_t(getpid()); }
 
 AtspiRef<AtspiAccessible> focusedByWalk() {
   const AtspiRef<AtspiAccessible> desktop(atspi_get_desktop(0));
@@ -66,14 +79,10 @@ AtspiRef<AtspiAccessible> focusedByWalk() {
   const int applications = atspi_accessible_get_child_count(desktop.get(), &error);
   forget(error);
   for (int a = 0; a < applications; ++a) {
-    const AtspiRef<AtspiAccessible> application(atspi_accessible_get_child_at_index(desktop.get(), a, &error));
-    forget(error);
+    const AtspiRef<AtspiAccessible> application = childAt(desktop.get(), a);
     if (!application || isOwnElement(application.get())) continue;
-    const int windows = atspi_accessible_get_child_count(application.get(), &error);
-    forget(error);
-    for (int w = 0; w < windows && w < kChildLimit; ++w) {
-      const AtspiRef<AtspiAccessible> window(atspi_accessible_get_child_at_index(application.get(), w, &error));
-      forget(error);
+    for (int w = 0, windows = childCount(application.get()); w < windows; ++w) {
+      const AtspiRef<AtspiAccessible> window = childAt(application.get(), w);
       if (!window || !hasState(window.get(), ATSPI_STATE_ACTIVE)) continue;
       if (auto found = focusedBelow(window.get(), 0)) return found;
     }

@@ -2,6 +2,9 @@
 
 #include <atspi/atspi.h>
 
+#include <cstdint>
+#include <optional>
+
 #include "accessibility/AtspiRef.h"
 
 namespace zandurex {
@@ -14,6 +17,13 @@ AtspiRole roleOf(AtspiAccessible* accessible);
 // Whether the two denote the same element of the same application (the bus
 // may hand out two objects for one element). Never blocks.
 bool sameElement(AtspiAccessible* one, AtspiAccessible* other);
+// The process the element belongs to; none when the bus cannot tell.
+std::optional<std::int32_t> processIdOf(AtspiAccessible* accessible);
+// The number of children, at most 256: a bound on walks through trees of
+// other applications.
+int childCount(AtspiAccessible* parent);
+// The child at the index; null when it cannot be read.
+AtspiRef<AtspiAccessible> childAt(AtspiAccessible* parent, int index);
 // Whether the element belongs to this process.
 bool isOwnElement(AtspiAccessible* accessible);
 // The focused element inside the active window of another application,

@@ -75,12 +75,9 @@ bool DictationFieldTarget::isWindowCurrent() const {
 }
 
 bool DictationFieldTarget::isCurrent(AccessibilityQueue& queue) const {
-  if (!field) return false;
-  const auto frontmost = frontmostApplication();
-  if (!frontmost || !isSameInstance(*frontmost, app)) return false;
+  if (!field || !isWindowCurrent()) return false;
   const auto focused = focusedField(queue);
-  if (!focused || focused->pid != app.pid || !focused->target || !focused->target->isSame(*field)) return false;
-  return isWindowCurrent();
+  return focused && focused->pid == app.pid && focused->target && focused->target->isSame(*field);
 }
 
 }  // namespace zandurex

@@ -46,13 +46,10 @@ bool insideWebContent(AtspiAccessible* element) {
 std::optional<FocusedTarget> focusedField(AccessibilityQueue& queue) {
   AtspiRef<AtspiAccessible> element = queue.focus().current();
   if (!element) return std::nullopt;
-  GError* error = nullptr;
-  const guint pid = atspi_accessible_get_process_id(element.get(), &error);
-  const bool failed = error != nullptr;
-  forget(error);
-  if (failed) return std::nullopt;
+  const auto pid = processIdOf(element.get());
+  if (!pid) return std::nullopt;
   FocusedTarget found;
-  found.pid = std::int32_t(pid);
+  found.pid = *pid;
   const AtspiRole role = roleOf(element.get());
   // A role that could not be read (a busy application let the read time
   // out) says nothing about the element: look again rather than paste blind.

@@ -13,7 +13,6 @@ namespace {
 
 // Bounds the search for the menu bar below an application.
 constexpr int kMenuBarDepth = 6;
-constexpr int kChildLimit = 256;
 
 char keyOf(MenuCommand command) { return command == MenuCommand::copy ? 'c' : 'v'; }
 
@@ -57,31 +56,13 @@ std::optional<std::string> firstKeyBinding(AtspiAccessible* element) {
   return result;
 }
 
-AtspiRef<AtspiAccessible> childAt(AtspiAccessible* parent, int index) {
-  GError* error = nullptr;
-  AtspiRef<AtspiAccessible> child(atspi_accessible_get_child_at_index(parent, index, &error));
-  forget(error);
-  return child;
-}
-
-int childCount(AtspiAccessible* parent) {
-  GError* error = nullptr;
-  const int count = atspi_accessible_get_child_count(parent, &error);
-  forget(error);
-  return count < kChildLimit ? count : kChildLimit;
-}
-
 AtspiRef<AtspiAccessible> applicationOf(std::int32_t pid) {
   const AtspiRef<AtspiAccessible> desktop(atspi_get_desktop(0));
   if (!desktop) return nullptr;
   for (int index = 0, count = childCount(desktop.get()); index < count; ++index) {
     AtspiRef<AtspiAccessible> application = childAt(desktop.get(), index);
     if (!application) continue;
-    GError* error = nullptr;
-    const guint process = atspi_accessible_get_process_id(application.get(), &error);
-    const bool failed = error != nullptr;
-    forget(error);
-    if (!failed && process == guint(pid)) return application;
+    if (processIdOf(application.get()) == pid) return application;
   }
   return nullptr;
 }

@@ -2,7 +2,6 @@
 
 #include <X11/Xatom.h>
 
-#include <mutex>
 #include <vector>
 
 #include "desktop/FrontmostApplication.h"
@@ -16,14 +15,6 @@ namespace {
 constexpr long kClientLimit = 4096;
 // The window manager's source indication for a request made for the user.
 constexpr long kSourcePager = 2;
-
-// Xlib's own handler ends the program on an error; a window that went away
-// between the lookup and the request must not. Qt talks through xcb and is
-// not affected.
-void ignoreXlibErrors() {
-  static std::once_flag once;
-  std::call_once(once, [] { XSetErrorHandler([](Display*, XErrorEvent*) { return 0; }); });
-}
 
 bool hasWindowManager(Display* display) {
   return !cardinalProperty(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
@@ -62,7 +53,6 @@ std::optional<Window> windowOf(Display* display, std::int32_t pid) {
 }  // namespace
 
 std::optional<std::string> applicationIdentifier(std::int32_t pid) {
-  ignoreXlibErrors();
   const OwnDisplay display = openDisplay();
   if (!display) return std::nullopt;
   const auto window = windowOf(display.get(), pid);
@@ -71,7 +61,6 @@ std::optional<std::string> applicationIdentifier(std::int32_t pid) {
 }
 
 bool activateApplication(std::int32_t pid) {
-  ignoreXlibErrors();
   const OwnDisplay display = openDisplay();
   if (!display) return false;
   const auto window = windowOf(display.get(), pid);

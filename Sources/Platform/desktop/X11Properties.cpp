@@ -2,7 +2,18 @@
 
 #include <X11/Xutil.h>
 
+#include <mutex>
+
 namespace zandurex {
+
+OwnDisplay openDisplay() {
+  // Xlib's own handler ends the program on an error; a window that went away
+  // between the lookup and the request must not. Qt talks through xcb and is
+  // not affected.
+  static std::once_flag once;
+  std::call_once(once, [] { XSetErrorHandler([](Display*, XErrorEvent*) { return 0; }); });
+  return OwnDisplay(XOpenDisplay(nullptr));
+}
 
 std::vector<long> cardinalProperty(Display* display, Window window, const char* name, Atom type, long limit) {
   Atom actualType = None;

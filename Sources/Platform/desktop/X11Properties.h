@@ -14,8 +14,9 @@ struct DisplayCloser {
 using OwnDisplay = std::unique_ptr<Display, DisplayCloser>;
 
 // A connection of our own: Xlib calls on it do not disturb Qt's, from any
-// thread. Null without a display.
-inline OwnDisplay openDisplay() { return OwnDisplay(XOpenDisplay(nullptr)); }
+// thread. Errors on it are ignored rather than ending the process. Null
+// without a display.
+OwnDisplay openDisplay();
 
 // The longs of a 32-bit property, at most `limit`; empty when it is missing.
 std::vector<long> cardinalProperty(Display* display, Window window, const char* name, Atom type, long limit = 16);

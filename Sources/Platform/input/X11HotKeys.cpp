@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <vector>
@@ -38,6 +39,12 @@ std::uint16_t numLockMask(xcb_connection_t* connection) {
         mask = static_cast<std::uint16_t>(1u << modifier);
   std::free(reply);
   return mask;
+}
+
+// A grab holds whether or not Caps Lock and Num Lock are on: one grab per
+// combination of the two.
+std::array<std::uint16_t, 4> lockVariants(std::uint16_t numLock) {
+  return {0, XCB_MOD_MASK_LOCK, numLock, static_cast<std::uint16_t>(XCB_MOD_MASK_LOCK | numLock)};
 }
 
 bool enableDetectableAutoRepeat(xcb_connection_t* connection) {
@@ -116,11 +123,10 @@ std::uint64_t X11HotKeys::grab(const KeyCombo& combo) {
   const auto x11Code = MacKeyCodes::toX11(*combo.keyCode);
   if (!x11Code) throw SystemFailure::notAvailable("клавиши сочетания нет на этой клавиатуре");
   const Grab grab{static_cast<std::uint8_t>(*x11Code), maskOf(combo.modifiers)};
-  const std::uint16_t locks[] = {0, XCB_MOD_MASK_LOCK, numLock_, static_cast<std::uint16_t>(XCB_MOD_MASK_LOCK | numLock_)};
 
   std::lock_guard guard(mutex_);
   std::vector<xcb_void_cookie_t> cookies;
-  for (const auto lock : locks)
+  for (const auto lock : lockVariants(numLock_))
     cookies.push_back(xcb_grab_key_checked(connection_, 0, root_, grab.modifiers | lock, grab.keyCode,
                                            XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
   bool refused = false;
@@ -156,8 +162,7 @@ void X11HotKeys::ungrab(std::uint64_t hotKey) {
 }
 
 void X11HotKeys::ungrabLocked(const Grab& grab) {
-  const std::uint16_t locks[] = {0, XCB_MOD_MASK_LOCK, numLock_, static_cast<std::uint16_t>(XCB_MOD_MASK_LOCK | numLock_)};
-  for (const auto lock : locks) xcb_ungrab_key(connection_, grab.keyCode, root_, grab.modifiers | lock);
+  for (const auto lock : lockVariants(numLock_)) xcb_ungrab_key(connection_, grab.keyCode, root_, grab.modifiers | lock);
 }
 
 void X11HotKeys::run() {

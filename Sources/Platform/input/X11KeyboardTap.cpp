@@ -15,6 +15,7 @@
 #include <X11/extensions/XInput2.h>
 
 #include "desktop/WaylandSession.h"
+#include "desktop/X11Properties.h"
 #include "keyboard/MacKeyCodes.h"
 #include "system/SystemFailure.h"
 
@@ -27,6 +28,15 @@ constexpr unsigned firstScrollButton = 4;
 constexpr unsigned lastScrollButton = 7;
 
 bool bitSet(const char* keys, std::uint32_t code) { return (keys[code / 8] & (1 << (code % 8))) != 0; }
+
+// The modifier keys down in an X11 key bitmap.
+ModifierKeySet heldModifiersIn(const char* keys) {
+  ModifierKeySet held;
+  for (std::uint32_t key = 8; key < 256; ++key)
+    if (bitSet(keys, key))
+      if (const auto modifier = MacKeyCodes::modifierFromX11(key)) held.insert(*modifier);
+  return held;
+}
 
 void setBit(char* keys, std::uint32_t code, bool on) {
   if (on) keys[code / 8] = static_cast<char>(keys[code / 8] | (1 << (code % 8)));
@@ -104,16 +114,13 @@ X11KeyboardTap::X11KeyboardTap(Display* display, int opcode, int wakeFd, Handler
 
 X11KeyboardTap::State X11KeyboardTap::currentState() {
   State state;
-  Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) return state;
+  const OwnDisplay display = openDisplay();
+  if (!display) return state;
   char keys[32] = {};
-  XQueryKeymap(display, keys);
-  for (std::uint32_t key = 8; key < 256; ++key)
-    if (bitSet(keys, key))
-      if (const auto modifier = MacKeyCodes::modifierFromX11(key)) state.heldModifiers.insert(*modifier);
+  XQueryKeymap(display.get(), keys);
+  state.heldModifiers = heldModifiersIn(keys);
   XkbStateRec xkb{};
-  if (XkbGetState(display, XkbUseCoreKbd, &xkb) == Success) state.capsLockOn = (xkb.locked_mods & LockMask) != 0;
-  XCloseDisplay(display);
+  if (XkbGetState(display.get(), XkbUseCoreKbd, &xkb) == Success) state.capsLockOn = (xkb.locked_mods & LockMask) != 0;
   return state;
 }
 
@@ -185,9 +192,7 @@ void X11KeyboardTap::handle(int evtype, const void* rawEvent) {
   } else {
     return;
   }
-  for (std::uint32_t key = 8; key < 256; ++key)
-    if (bitSet(keysDown_, key))
-      if (const auto modifier = MacKeyCodes::modifierFromX11(key)) event.heldModifiers.insert(*modifier);
+  event.heldModifiers = heldModifiersIn(keysDown_);
   if (!stopped_.load()) handler_(event);
 }
 

@@ -5,12 +5,11 @@
 
 #include <memory>
 
+#include "desktop/X11Properties.h"
+
 namespace zandurex {
 namespace {
 
-struct DisplayClose {
-  void operator()(Display* display) const { XCloseDisplay(display); }
-};
 struct KeyboardFree {
   void operator()(XkbDescPtr keyboard) const { XkbFreeKeyboard(keyboard, XkbAllComponentsMask, True); }
 };
@@ -20,7 +19,7 @@ struct KeyboardFree {
 std::optional<KeyboardAccessibilityState> XkbKeyboardAccessibility::read() const {
   // A connection of its own per read: the settings are read rarely, and a
   // fresh read sees changes made in the system settings meanwhile.
-  const std::unique_ptr<Display, DisplayClose> display(XkbOpenDisplay(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr));
+  const OwnDisplay display(XkbOpenDisplay(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr));
   if (!display) return std::nullopt;
   const std::unique_ptr<XkbDescRec, KeyboardFree> keyboard(XkbAllocKeyboard());
   if (!keyboard) return std::nullopt;

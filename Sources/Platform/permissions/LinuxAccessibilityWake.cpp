@@ -5,15 +5,12 @@
 #include <QDBusVariant>
 
 #include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
-#include <cstring>
-#include <memory>
 #include <string>
 #include <utility>
 
 #include "concurrency/Clocks.h"
+#include "desktop/X11Properties.h"
 #include "journal/Diagnostics.h"
 
 namespace zandurex {
@@ -22,59 +19,41 @@ namespace {
 
 constexpr int requestTimeoutMs = 500;
 
-struct DisplayCloser {
-  void operator()(Display* display) const { XCloseDisplay(display); }
-};
-
-// The first value of a property, as raw bytes; empty when it is missing.
-std::string property(Display* display, Window window, const char* name, Atom type) {
+// The window's UTF-8 title; empty when it has none.
+std::string windowName(Display* display, Window window) {
   Atom actualType = None;
   int format = 0;
   unsigned long count = 0;
   unsigned long remaining = 0;
   unsigned char* data = nullptr;
-  const int status = XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False, type,
-                                        &actualType, &format, &count, &remaining, &data);
-  std::string bytes;
-  if (status == Success && data != nullptr && count > 0) {
-    if (format == 32) {
-      bytes.assign(reinterpret_cast<const char*>(data), sizeof(long));
-    } else if (format == 8) {
-      bytes.assign(reinterpret_cast<const char*>(data), count);
-    }
-  }
+  const int status = XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 1024, False,
+                                        XInternAtom(display, "UTF8_STRING", False), &actualType, &format, &count,
+                                        &remaining, &data);
+  std::string name;
+  if (status == Success && data != nullptr && format == 8) name.assign(reinterpret_cast<const char*>(data), count);
   if (data != nullptr) XFree(data);
-  return bytes;
+  return name;
 }
 
-long cardinal(const std::string& bytes) {
-  long value = 0;
-  if (bytes.size() == sizeof value) std::memcpy(&value, bytes.data(), sizeof value);
-  return value;
+// The first long of a 32-bit property; zero when it is missing.
+long firstCardinal(Display* display, Window window, const char* name, Atom type) {
+  const auto values = cardinalProperty(display, window, name, type, 1);
+  return values.empty() ? 0 : values.front();
 }
 
 }  // namespace
 
 std::optional<AccessibilityWake::Application> LinuxAccessibilityWake::frontmost() {
-  // A connection of our own: callable from any thread without disturbing Qt's.
-  const std::unique_ptr<Display, DisplayCloser> display(XOpenDisplay(nullptr));
+  const OwnDisplay display = openDisplay();
   if (!display) return std::nullopt;
-  const Window active = cardinal(property(display.get(), DefaultRootWindow(display.get()), "_NET_ACTIVE_WINDOW",
-                                          XA_WINDOW));
+  const Window active = firstCardinal(display.get(), DefaultRootWindow(display.get()), "_NET_ACTIVE_WINDOW", XA_WINDOW);
   if (active == None) return std::nullopt;
-  const long pid = cardinal(property(display.get(), active, "_NET_WM_PID", XA_CARDINAL));
+  const long pid = firstCardinal(display.get(), active, "_NET_WM_PID", XA_CARDINAL);
   if (pid <= 0) return std::nullopt;
   AccessibilityWake::Application application;
   application.processIdentifier = static_cast<std::int32_t>(pid);
-  XClassHint hint{};
-  if (XGetClassHint(display.get(), active, &hint) != 0) {
-    if (hint.res_class != nullptr) application.bundleIdentifier = hint.res_class;
-    XFree(hint.res_name);
-    XFree(hint.res_class);
-  }
-  const auto name = property(display.get(), active, "_NET_WM_NAME",
-                             XInternAtom(display.get(), "UTF8_STRING", False));
-  if (!name.empty()) application.localizedName = name;
+  if (auto bundle = className(display.get(), active); !bundle.empty()) application.bundleIdentifier = std::move(bundle);
+  if (auto name = windowName(display.get(), active); !name.empty()) application.localizedName = std::move(name);
   return application;
 }
 
