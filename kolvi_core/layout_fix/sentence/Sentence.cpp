@@ -57,9 +57,7 @@ void inside_word_fix(State& s, Range range, const std::vector<std::size_t>& orde
   if (!filters::reasons(c).empty()) return;
   const auto [b0, b1] = filters::bare_range(c);
   const auto bare_check = text::lower(filters::check_text(std::u32string_view(c).substr(b0, b1 - b0)));
-  const bool never = std::any_of(s.request.never_words.begin(), s.request.never_words.end(),
-                                 [&](const std::string& w) { return text::lower(text::utf32(w)) == bare_check; });
-  if (never) return;
+  if (s.never.contains(bare_check)) return;
   std::optional<std::u32string> fixed;
   std::string switch_to;
   for (std::size_t i = 0; i < c.size() && !fixed; ++i) {
