@@ -31,7 +31,7 @@ struct Settler {
   const Layouts& layouts;
   const KnownTable& known;
   const NeverSet& never;
-  Decisions working;
+  const Decisions& decisions;  // the caller's, as settled so far
 
   const Unit* unit_at(Range range) const {
     const auto found = std::find_if(units.begin(), units.end(), [&](const Unit& u) { return u.range == range; });
@@ -41,7 +41,7 @@ struct Settler {
   Voice voice(const Case& c, Range range) const {
     const Unit* u = unit_at(range);
     if (u == nullptr) return Voice::Nothing;
-    const Json& d = working.at(u->range.start);
+    const Json& d = decisions.at(u->range.start);
     if (d["action"] == "askJudge") return Voice::Nothing;
     if (d["action"] == "replace") {
       const Layout* to = layout_named(layouts, d.value("switchTo", Json()));
@@ -134,12 +134,11 @@ bool settle(const Request& request, const Window& words, const Units& units, con
     return static_cast<std::size_t>(found - words.begin());
   };
   const auto store = [&](const Unit& u, Json d) {
-    w.working[u.range.start] = d;
     decisions[u.range.start] = std::move(d);
   };
   for (std::size_t n = units.size(); n-- > 0;) {
     const Unit& u = units[n];
-    const auto c = Case::of(request, u, layouts, known, never, w.working.at(u.range.start));
+    const auto c = Case::of(request, u, layouts, known, never, decisions.at(u.range.start));
     if (!c) continue;
     const auto j = index_of(u.range);
     if (!j) continue;
