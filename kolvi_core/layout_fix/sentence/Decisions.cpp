@@ -83,12 +83,14 @@ Decisions decide_units(const State& s, InnerPeriods& inner) {
   if (!s.pass.empty() && !s.request.at_start && s.pass.front().start == 0 && ends_with_period(text, s.pass.front())) {
     inner.insert(s.pass.front().end - 1);
   }
+  // The head moves only when a period turns out to be inside a word.
+  const auto head_of = [&] { return words(text, sentence_start(text, inner, false)); };
+  auto head = head_of();
   Decisions decisions;
   for (const auto& u : s.units) {
     const std::size_t o = utf16_offset(text, u.range.start);
     Json request = u.request;
     request["known"] = s.request.known_list();
-    const auto head = words(text, sentence_start(text, inner, false));
     request["sentenceHead"] = !head.empty() && head.front().start == u.range.start;
     if (const auto judged = s.request.judgments.find(std::to_string(o)); judged != s.request.judgments.end()) {
       request["judge"] = judged->second;
@@ -106,7 +108,10 @@ Decisions decide_units(const State& s, InnerPeriods& inner) {
       const auto replaced = d2.value("text", Json());
       if (d2["action"] == "replace" && replaced.is_string()) {
         const auto chars = text::utf32(replaced.get<std::string>());
-        if (!chars.empty() && text::is_letter(chars.back())) inner.insert(u.range.end - 1);
+        if (!chars.empty() && text::is_letter(chars.back())) {
+          inner.insert(u.range.end - 1);
+          head = head_of();
+        }
       }
     }
     decisions[u.range.start] = std::move(d);
