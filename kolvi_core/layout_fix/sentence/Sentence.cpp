@@ -61,7 +61,7 @@ void inside_word_fix(State& s, Range range, const std::vector<std::size_t>& orde
   std::optional<std::u32string> fixed;
   std::string switch_to;
   for (std::size_t i = 0; i < c.size() && !fixed; ++i) {
-    const auto typed = source(c.substr(i, 1), s.layouts, order);
+    const auto typed = source(c.substr(i, 1), s.reverse, order);
     if (!typed) continue;
     const Json ask{{"left", text::utf8(c.substr(0, i))},
                    {"right", text::utf8(c.substr(i + 1))},
@@ -100,7 +100,7 @@ void inside_word_fix(State& s, Range range, const std::vector<std::size_t>& orde
     const auto form = differing.size() == 1 ? shape(c[differing[0]]) : std::nullopt;
     if (form) {
       const std::size_t p = differing[0];
-      for (const auto& [y, key] : convert::reverse_map(*target)) {
+      for (const auto& [y, key] : s.reverse_of(*target)) {
         if (!text::is_letter(y) || y == c[p] || y == (*fixed)[p] || shape(y) != form) continue;
         auto variant = c;
         variant[p] = y;
@@ -233,10 +233,11 @@ Json sentence(const Json& value) {
   if (!window(r.text, r.at_start, r.look_back, {})) return Json{{"action", "readMore"}};
   s.pass = words(r.text, sentence_start(r.text, {}, true));
   s.relevant = keys::relevant(s.layouts, s.pairs);
+  for (const auto& layout : s.layouts) s.reverse.push_back(convert::reverse_map(layout));
   const auto order = source_order(s);
   s.known = known_map(r.known);
   for (const Range range : s.pass) {
-    const auto typed = source(chars_in(r.text, range), s.layouts, order);
+    const auto typed = source(chars_in(r.text, range), s.reverse, order);
     if (typed) {
       typed_word(s, range, typed->first, typed->second);
     } else {

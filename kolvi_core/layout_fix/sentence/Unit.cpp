@@ -13,17 +13,18 @@ bool Unit::speaks(Language language, const KnownTable& known) const {
   return short_words::is_frequent(language, chars);
 }
 
-std::optional<std::pair<std::size_t, std::vector<std::string>>> source(std::u32string_view word, const Layouts& layouts,
+std::optional<std::pair<std::size_t, std::vector<std::string>>> source(std::u32string_view word,
+                                                                      const ReverseMaps& reverse,
                                                                       const std::vector<std::size_t>& order) {
   bool letter = false;
   for (const char32_t c : word) letter = letter || text::is_letter(c);
   if (!letter) return std::nullopt;
   for (const std::size_t index : order) {
-    const auto reverse = convert::reverse_map(layouts.at(index));
+    const auto& map = reverse.at(index);
     std::vector<std::string> keys;
     for (const char32_t c : word) {
-      const auto found = reverse.find(c);
-      if (found == reverse.end()) break;
+      const auto found = map.find(c);
+      if (found == map.end()) break;
       keys.push_back(found->second.text());
     }
     if (keys.size() == word.size()) return std::make_pair(index, std::move(keys));
