@@ -60,7 +60,7 @@ class Settler {
   }
 
   std::vector<history::HistoryWord> history_or_fail(const Unit& u, const std::vector<const Layout*>& targets) const {
-    auto hw = history_word(u.keys, s_.layouts[u.layout], targets, s_.never);
+    auto hw = history_word(u.keys, s_.layouts[u.layout], s_.reverse[u.layout], targets, s_.never);
     if (!hw) throw Failed{};
     return std::move(*hw);
   }

@@ -57,7 +57,7 @@ history::HistoryWord neighbour_word(std::string_view text, Range range, const La
     if (found == reverse.end()) return neutral(w);
     keys.push_back(found->second.text());
   }
-  const auto h = history_word(keys, layout, {&target}, never);
+  const auto h = history_word(keys, layout, reverse, {&target}, never);
   if (!h || h->empty()) return neutral(w);
   return h->back();
 }

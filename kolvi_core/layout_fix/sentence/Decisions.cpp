@@ -152,8 +152,8 @@ Json decide(State& s) {
     }
   }
   const bool head = !second->empty() && second->front().start == sentence_start(text, inner, false);
-  const by_context::Sentence sentence{s.request, *second, s.units, s.layouts, s.relevant, s.pairs,
-                                      s.known,   s.never, spoken,  head};
+  const by_context::Sentence sentence{s.request, *second, s.units, s.layouts, s.reverse, s.relevant,
+                                      s.pairs,   s.known, s.never, spoken,    head};
   if (by_context::settle(sentence, s.replacements)) throw RequestRefused{};
   auto to = cyrillic::decide(s.request, *second, s.units, s.layouts, s.known, s.never, s.replacements);
   const StepContext context{s.request, *second, s.units, s.layouts, s.never};

@@ -163,7 +163,7 @@ void typed_word(State& s, Range range, std::size_t index, const std::vector<std:
   const Json answer = word::candidates(request);
   if (!answer.contains("check") || !answer["check"].is_array()) throw RequestRefused{};
   for (const auto& item : answer["check"]) add_check(s.checks, item);
-  const auto history = history_word(keys, layout, targets, s.never);
+  const auto history = history_word(keys, layout, s.reverse_of(layout), targets, s.never);
   if (!history) throw RequestRefused{};
   std::vector<std::string> ids;
   for (const Layout* l : targets) ids.push_back(l->id);

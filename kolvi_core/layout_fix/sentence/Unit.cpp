@@ -33,10 +33,9 @@ std::optional<std::pair<std::size_t, std::vector<std::string>>> source(std::u32s
 }
 
 std::optional<std::vector<history::HistoryWord>> history_word(const std::vector<std::string>& keys,
-                                                              const Layout& layout,
+                                                              const Layout& layout, const convert::ReverseMap& reverse,
                                                               const std::vector<const Layout*>& targets,
                                                               const NeverSet& never) {
-  const auto reverse = convert::reverse_map(layout);
   const auto space = reverse.find(U' ');
   if (space == reverse.end()) return std::nullopt;
   const HistoryItem item{keys, space->second.text(), false};

@@ -41,9 +41,9 @@ std::optional<std::pair<std::size_t, std::vector<std::string>>> source(std::u32s
                                                                       const std::vector<std::size_t>& order);
 
 // The word as the only history word read on the targets; nothing when the
-// layout has no space key.
+// layout (whose reverse map is `reverse`) has no space key.
 std::optional<std::vector<history::HistoryWord>> history_word(const std::vector<std::string>& keys,
-                                                              const Layout& layout,
+                                                              const Layout& layout, const convert::ReverseMap& reverse,
                                                               const std::vector<const Layout*>& targets,
                                                               const NeverSet& never);
 
