@@ -60,7 +60,7 @@ class Settler {
   }
 
   std::vector<history::HistoryWord> history_or_fail(const Unit& u, const std::vector<const Layout*>& targets) const {
-    auto hw = history_word(u.keys, s_.layouts[u.layout], targets, s_.never);
+    auto hw = history_word(u.keys, s_.layouts[u.layout], s_.reverse[u.layout], targets, s_.never);
     if (!hw) throw Failed{};
     return std::move(*hw);
   }
@@ -131,10 +131,8 @@ class Settler {
     if (!a) throw Failed{};
     if (a->reason) return;
     if (!rescue) {
-      const bool in_dictionary = std::any_of(a->check.begin(), a->check.end(), [&](const word::CheckPair& p) {
-        return (p.second.size() > 2 && lookup(a->known, p.first, p.second) == Answer::Yes) ||
-               short_words::is_term(p.first, p.second);
-      });
+      const bool in_dictionary = std::any_of(a->check.begin(), a->check.end(),
+                                             [&](const word::CheckPair& p) { return word::allowed(*a, p); });
       if (in_dictionary) return;
     }
     if (word::guarded_typo(*a)) return;

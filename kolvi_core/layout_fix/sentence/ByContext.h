@@ -15,6 +15,7 @@ struct Sentence {
   const Window& window;
   const Units& units;
   const Layouts& layouts;
+  const ReverseMaps& reverse;  // one per loaded layout, by index
   const std::vector<const Layout*>& relevant;
   const keys::Pairs& pairs;
   const KnownTable& known;

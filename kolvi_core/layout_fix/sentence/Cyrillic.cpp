@@ -8,7 +8,7 @@
 namespace kolvi::layout_fix::sentence::cyrillic {
 
 std::optional<PairTarget> pair_target(const Request& request, const Unit& unit, const Layouts& layouts,
-                                      const NeverSet& never) {
+                                      const ReverseMaps& reverse, const NeverSet& never) {
   const Layout& own = layouts.at(unit.layout);
   const Language u = own.language;
   if (u == Language::En || never.contains(text::lower(unit.text)) || request.skips(own.id)) return std::nullopt;
@@ -25,9 +25,9 @@ std::optional<PairTarget> pair_target(const Request& request, const Unit& unit, 
     }
   }
   if (target == nullptr) return std::nullopt;
-  const auto reverse = convert::reverse_map(own);
-  const auto space = reverse.find(U' ');
-  if (space == reverse.end()) return std::nullopt;
+  const auto& own_reverse = reverse.at(unit.layout);
+  const auto space = own_reverse.find(U' ');
+  if (space == own_reverse.end()) return std::nullopt;
   std::vector<Key> keys;
   for (const auto& text : unit.keys) {
     const auto key = Key::parse(text);
@@ -57,14 +57,14 @@ history::HistoryWord neighbour_word(std::string_view text, Range range, const La
     if (found == reverse.end()) return neutral(w);
     keys.push_back(found->second.text());
   }
-  const auto h = history_word(keys, layout, {&target}, never);
+  const auto h = history_word(keys, layout, reverse, {&target}, never);
   if (!h || h->empty()) return neutral(w);
   return h->back();
 }
 
 std::vector<history::HistoryWord> neighbours(const Request& request, const Window& words, const Unit& unit,
-                                             const Layout& layout, const Layout& target, const NeverSet& never) {
-  const auto reverse = convert::reverse_map(layout);
+                                             const Layout& layout, const convert::ReverseMap& reverse,
+                                             const Layout& target, const NeverSet& never) {
   std::vector<history::HistoryWord> out;
   for (std::size_t i = words.size(); i-- > 0;) {
     if (words[i] == unit.range) continue;
@@ -76,15 +76,15 @@ std::vector<history::HistoryWord> neighbours(const Request& request, const Windo
 }
 
 std::optional<std::string> decide(const Request& request, const Window& window, const Units& units,
-                                  const Layouts& layouts, const KnownTable& known, const NeverSet& never,
-                                  Replacements& replacements) {
+                                  const Layouts& layouts, const ReverseMaps& reverse, const KnownTable& known,
+                                  const NeverSet& never, Replacements& replacements) {
   std::optional<std::string> to;
   for (const auto& unit : units) {
     if (!filters::reasons(unit.chars).empty()) continue;
-    const auto p = pair_target(request, unit, layouts, never);
+    const auto p = pair_target(request, unit, layouts, reverse, never);
     if (!p) continue;
     const Layout& own = layouts.at(unit.layout);
-    const auto n = neighbours(request, window, unit, own, *p->target, never);
+    const auto n = neighbours(request, window, unit, own, reverse.at(unit.layout), *p->target, never);
     const auto outcome = context::decide(p->current, n, known);
     if (!outcome) continue;
     if (std::holds_alternative<context::ConvertWord>(*outcome)) {

@@ -24,13 +24,14 @@ bool ends_with_period(std::string_view text, Range range) {
 
 // At least two neighbours, and none against, speak the partner language.
 bool neighbours_support(const State& s, const Unit& u, const InnerPeriods& inner) {
-  const auto p = cyrillic::pair_target(s.request, u, s.layouts, s.never);
+  const auto p = cyrillic::pair_target(s.request, u, s.layouts, s.reverse, s.never);
   if (!p) return false;
   const auto near = window(std::string_view(s.request.text).substr(0, u.range.end), s.request.at_start,
                            s.request.look_back, inner);
   if (!near) return false;
   std::size_t counted = 0;
-  for (const auto& w : cyrillic::neighbours(s.request, *near, u, s.layouts[u.layout], *p->target, s.never)) {
+  for (const auto& w : cyrillic::neighbours(s.request, *near, u, s.layouts[u.layout], s.reverse[u.layout], *p->target,
+                                              s.never)) {
     const auto evidence = context::evidence_of(p->current, w, s.known);
     if (!evidence) continue;
     if (*evidence != p->target->language) return false;
@@ -53,7 +54,7 @@ std::optional<char32_t> first_letter(const Json& text) {
 
 // The word stays as typed when its neighbours show the own layout is right.
 std::optional<Json> cyrillic_keep(const State& s, const Unit& u, const Json& d, const Json& request) {
-  const auto p = cyrillic::pair_target(s.request, u, s.layouts, s.never);
+  const auto p = cyrillic::pair_target(s.request, u, s.layouts, s.reverse, s.never);
   if (!p) return std::nullopt;
   if (d["action"] == "askJudge") {
     const auto letter = first_letter(d.value("b", Json()));
@@ -65,7 +66,7 @@ std::optional<Json> cyrillic_keep(const State& s, const Unit& u, const Json& d, 
   const auto reasons = filters::reasons(u.chars);
   if (!reasons.empty() && !(reasons.front() == "code" && reading)) return std::nullopt;
   const Layout& own = s.layouts[u.layout];
-  const auto n = cyrillic::neighbours(s.request, s.pass, u, own, *p->target, s.never);
+  const auto n = cyrillic::neighbours(s.request, s.pass, u, own, s.reverse[u.layout], *p->target, s.never);
   const bool stays = (reading && reading->bracket && cyrillic::speaks_for(n, p->current, s.known, own.language)) ||
                      context::keeps_for_neighbours(p->current, n, s.known);
   if (!stays) return std::nullopt;
@@ -83,12 +84,14 @@ Decisions decide_units(const State& s, InnerPeriods& inner) {
   if (!s.pass.empty() && !s.request.at_start && s.pass.front().start == 0 && ends_with_period(text, s.pass.front())) {
     inner.insert(s.pass.front().end - 1);
   }
+  // The head moves only when a period turns out to be inside a word.
+  const auto head_of = [&] { return words(text, sentence_start(text, inner, false)); };
+  auto head = head_of();
   Decisions decisions;
   for (const auto& u : s.units) {
     const std::size_t o = utf16_offset(text, u.range.start);
     Json request = u.request;
     request["known"] = s.request.known_list();
-    const auto head = words(text, sentence_start(text, inner, false));
     request["sentenceHead"] = !head.empty() && head.front().start == u.range.start;
     if (const auto judged = s.request.judgments.find(std::to_string(o)); judged != s.request.judgments.end()) {
       request["judge"] = judged->second;
@@ -106,7 +109,10 @@ Decisions decide_units(const State& s, InnerPeriods& inner) {
       const auto replaced = d2.value("text", Json());
       if (d2["action"] == "replace" && replaced.is_string()) {
         const auto chars = text::utf32(replaced.get<std::string>());
-        if (!chars.empty() && text::is_letter(chars.back())) inner.insert(u.range.end - 1);
+        if (!chars.empty() && text::is_letter(chars.back())) {
+          inner.insert(u.range.end - 1);
+          head = head_of();
+        }
       }
     }
     decisions[u.range.start] = std::move(d);
@@ -120,7 +126,9 @@ Json decide(State& s) {
   const auto& text = s.request.text;
   InnerPeriods inner;
   Decisions decisions = decide_units(s, inner);
-  if (disputed::settle(s.request, s.pass, s.units, s.layouts, s.known, s.never, decisions)) throw RequestRefused{};
+  if (disputed::settle(s.request, s.pass, s.units, s.layouts, s.reverse, s.known, s.never, decisions)) {
+    throw RequestRefused{};
+  }
   const auto second = window(text, s.request.at_start, s.request.look_back, inner);
   if (!second) return Json{{"action", "readMore"}};
   const std::size_t w0 = second->empty() ? text.size() : second->front().start;
@@ -147,10 +155,10 @@ Json decide(State& s) {
     }
   }
   const bool head = !second->empty() && second->front().start == sentence_start(text, inner, false);
-  const by_context::Sentence sentence{s.request, *second, s.units, s.layouts, s.relevant, s.pairs,
-                                      s.known,   s.never, spoken,  head};
+  const by_context::Sentence sentence{s.request, *second, s.units, s.layouts, s.reverse, s.relevant,
+                                      s.pairs,   s.known, s.never, spoken,    head};
   if (by_context::settle(sentence, s.replacements)) throw RequestRefused{};
-  auto to = cyrillic::decide(s.request, *second, s.units, s.layouts, s.known, s.never, s.replacements);
+  auto to = cyrillic::decide(s.request, *second, s.units, s.layouts, s.reverse, s.known, s.never, s.replacements);
   const StepContext context{s.request, *second, s.units, s.layouts, s.never};
   if (s.replacements.empty() && !to) {
     if (auto shifted = shift::decide(context, s.known, inner)) s.replacements.push_back(std::move(*shifted));

@@ -31,7 +31,7 @@ struct Settler {
   const Layouts& layouts;
   const KnownTable& known;
   const NeverSet& never;
-  Decisions working;
+  const Decisions& decisions;  // the caller's, as settled so far
 
   const Unit* unit_at(Range range) const {
     const auto found = std::find_if(units.begin(), units.end(), [&](const Unit& u) { return u.range == range; });
@@ -41,7 +41,7 @@ struct Settler {
   Voice voice(const Case& c, Range range) const {
     const Unit* u = unit_at(range);
     if (u == nullptr) return Voice::Nothing;
-    const Json& d = working.at(u->range.start);
+    const Json& d = decisions.at(u->range.start);
     if (d["action"] == "askJudge") return Voice::Nothing;
     if (d["action"] == "replace") {
       const Layout* to = layout_named(layouts, d.value("switchTo", Json()));
@@ -113,18 +113,19 @@ bool reads_as_term(const Request& request, const Unit& unit, const Layouts& layo
 }
 
 std::optional<Case> Case::of(const Request& request, const Unit& unit, const Layouts& layouts,
-                             const KnownTable& known, const NeverSet& never, const Json& decision) {
+                             const ReverseMaps& reverse, const KnownTable& known, const NeverSet& never,
+                             const Json& decision) {
   if (decision["action"] != "replace") return std::nullopt;
-  auto p = cyrillic::pair_target(request, unit, layouts, never);
+  auto p = cyrillic::pair_target(request, unit, layouts, reverse, never);
   if (!p || decision.value("switchTo", Json()) != Json(p->target->id)) return std::nullopt;
   const auto t = filters::check_text(p->current.converted);
   if (lookup(known, p->target->language, t) != Answer::Yes) return std::nullopt;
   if (!reads_as_term(request, unit, layouts)) return std::nullopt;
-  return Case{std::move(p->current), p->target, convert::reverse_map(layouts.at(unit.layout)), unit.layout};
+  return Case{std::move(p->current), p->target, reverse.at(unit.layout), unit.layout};
 }
 
 bool settle(const Request& request, const Window& words, const Units& units, const Layouts& layouts,
-            const KnownTable& known, const NeverSet& never, Decisions& decisions) {
+            const ReverseMaps& reverse, const KnownTable& known, const NeverSet& never, Decisions& decisions) {
   Settler w{request, words, units, layouts, known, never, decisions};
   const Decisions initial = decisions;
   std::set<std::size_t> deferred;
@@ -134,12 +135,11 @@ bool settle(const Request& request, const Window& words, const Units& units, con
     return static_cast<std::size_t>(found - words.begin());
   };
   const auto store = [&](const Unit& u, Json d) {
-    w.working[u.range.start] = d;
     decisions[u.range.start] = std::move(d);
   };
   for (std::size_t n = units.size(); n-- > 0;) {
     const Unit& u = units[n];
-    const auto c = Case::of(request, u, layouts, known, never, w.working.at(u.range.start));
+    const auto c = Case::of(request, u, layouts, reverse, known, never, decisions.at(u.range.start));
     if (!c) continue;
     const auto j = index_of(u.range);
     if (!j) continue;
@@ -169,7 +169,7 @@ bool settle(const Request& request, const Window& words, const Units& units, con
   for (const auto& u : units) {
     if (!deferred.contains(u.range.start)) continue;
     const Json& o = initial.at(u.range.start);
-    const auto c = Case::of(request, u, layouts, known, never, o);
+    const auto c = Case::of(request, u, layouts, reverse, known, never, o);
     if (!c) continue;
     const auto j = index_of(u.range);
     if (!j || *j == 0) continue;

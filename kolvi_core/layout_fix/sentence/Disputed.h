@@ -11,11 +11,12 @@ namespace kolvi::layout_fix::sentence::disputed {
 struct Case {
   context::Current current;
   const Layout* target = nullptr;
-  convert::ReverseMap reverse;
+  const convert::ReverseMap& reverse;  // of the unit's layout
   std::size_t layout = 0;
 
   static std::optional<Case> of(const Request& request, const Unit& unit, const Layouts& layouts,
-                                const KnownTable& known, const NeverSet& never, const Json& decision);
+                                const ReverseMaps& reverse, const KnownTable& known, const NeverSet& never,
+                                const Json& decision);
 };
 
 bool reads_as_term(const Request& request, const Unit& unit, const Layouts& layouts);
@@ -23,6 +24,6 @@ bool reads_as_term(const Request& request, const Unit& unit, const Layouts& layo
 // Settles disputed units in place; true when a word decision fails, which
 // refuses the whole sentence.
 bool settle(const Request& request, const Window& words, const Units& units, const Layouts& layouts,
-            const KnownTable& known, const NeverSet& never, Decisions& decisions);
+            const ReverseMaps& reverse, const KnownTable& known, const NeverSet& never, Decisions& decisions);
 
 }  // namespace kolvi::layout_fix::sentence::disputed

@@ -57,13 +57,11 @@ void inside_word_fix(State& s, Range range, const std::vector<std::size_t>& orde
   if (!filters::reasons(c).empty()) return;
   const auto [b0, b1] = filters::bare_range(c);
   const auto bare_check = text::lower(filters::check_text(std::u32string_view(c).substr(b0, b1 - b0)));
-  const bool never = std::any_of(s.request.never_words.begin(), s.request.never_words.end(),
-                                 [&](const std::string& w) { return text::lower(text::utf32(w)) == bare_check; });
-  if (never) return;
+  if (s.never.contains(bare_check)) return;
   std::optional<std::u32string> fixed;
   std::string switch_to;
   for (std::size_t i = 0; i < c.size() && !fixed; ++i) {
-    const auto typed = source(c.substr(i, 1), s.layouts, order);
+    const auto typed = source(c.substr(i, 1), s.reverse, order);
     if (!typed) continue;
     const Json ask{{"left", text::utf8(c.substr(0, i))},
                    {"right", text::utf8(c.substr(i + 1))},
@@ -102,7 +100,7 @@ void inside_word_fix(State& s, Range range, const std::vector<std::size_t>& orde
     const auto form = differing.size() == 1 ? shape(c[differing[0]]) : std::nullopt;
     if (form) {
       const std::size_t p = differing[0];
-      for (const auto& [y, key] : convert::reverse_map(*target)) {
+      for (const auto& [y, key] : s.reverse_of(*target)) {
         if (!text::is_letter(y) || y == c[p] || y == (*fixed)[p] || shape(y) != form) continue;
         auto variant = c;
         variant[p] = y;
@@ -165,7 +163,7 @@ void typed_word(State& s, Range range, std::size_t index, const std::vector<std:
   const Json answer = word::candidates(request);
   if (!answer.contains("check") || !answer["check"].is_array()) throw RequestRefused{};
   for (const auto& item : answer["check"]) add_check(s.checks, item);
-  const auto history = history_word(keys, layout, targets, s.never);
+  const auto history = history_word(keys, layout, s.reverse_of(layout), targets, s.never);
   if (!history) throw RequestRefused{};
   std::vector<std::string> ids;
   for (const Layout* l : targets) ids.push_back(l->id);
@@ -235,10 +233,11 @@ Json sentence(const Json& value) {
   if (!window(r.text, r.at_start, r.look_back, {})) return Json{{"action", "readMore"}};
   s.pass = words(r.text, sentence_start(r.text, {}, true));
   s.relevant = keys::relevant(s.layouts, s.pairs);
+  for (const auto& layout : s.layouts) s.reverse.push_back(convert::reverse_map(layout));
   const auto order = source_order(s);
   s.known = known_map(r.known);
   for (const Range range : s.pass) {
-    const auto typed = source(chars_in(r.text, range), s.layouts, order);
+    const auto typed = source(chars_in(r.text, range), s.reverse, order);
     if (typed) {
       typed_word(s, range, typed->first, typed->second);
     } else {

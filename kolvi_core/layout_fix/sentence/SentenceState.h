@@ -5,6 +5,7 @@
 
 #include "json/Json.h"
 #include "layout_fix/abbreviation/Abbreviation.h"
+#include "layout_fix/convert/Convert.h"
 #include "layout_fix/keys/Keys.h"
 #include "layout_fix/sentence/StepContext.h"
 
@@ -14,6 +15,7 @@ struct State {
   Request request;
   keys::Pairs pairs;
   Layouts layouts;
+  ReverseMaps reverse;  // one per loaded layout, by index
   NeverSet never;
   abbreviation::Edits edits;
   std::vector<const Layout*> relevant;
@@ -22,6 +24,11 @@ struct State {
   Json checks = Json::array();
   Units units;
   Replacements replacements;
+
+  // The reverse map of one of the loaded layouts.
+  const convert::ReverseMap& reverse_of(const Layout& layout) const {
+    return reverse.at(static_cast<std::size_t>(&layout - layouts.data()));
+  }
 };
 
 // Word decisions by the unit's start offset.

@@ -13,17 +13,18 @@ bool Unit::speaks(Language language, const KnownTable& known) const {
   return short_words::is_frequent(language, chars);
 }
 
-std::optional<std::pair<std::size_t, std::vector<std::string>>> source(std::u32string_view word, const Layouts& layouts,
+std::optional<std::pair<std::size_t, std::vector<std::string>>> source(std::u32string_view word,
+                                                                      const ReverseMaps& reverse,
                                                                       const std::vector<std::size_t>& order) {
   bool letter = false;
   for (const char32_t c : word) letter = letter || text::is_letter(c);
   if (!letter) return std::nullopt;
   for (const std::size_t index : order) {
-    const auto reverse = convert::reverse_map(layouts.at(index));
+    const auto& map = reverse.at(index);
     std::vector<std::string> keys;
     for (const char32_t c : word) {
-      const auto found = reverse.find(c);
-      if (found == reverse.end()) break;
+      const auto found = map.find(c);
+      if (found == map.end()) break;
       keys.push_back(found->second.text());
     }
     if (keys.size() == word.size()) return std::make_pair(index, std::move(keys));
@@ -32,10 +33,9 @@ std::optional<std::pair<std::size_t, std::vector<std::string>>> source(std::u32s
 }
 
 std::optional<std::vector<history::HistoryWord>> history_word(const std::vector<std::string>& keys,
-                                                              const Layout& layout,
+                                                              const Layout& layout, const convert::ReverseMap& reverse,
                                                               const std::vector<const Layout*>& targets,
                                                               const NeverSet& never) {
-  const auto reverse = convert::reverse_map(layout);
   const auto space = reverse.find(U' ');
   if (space == reverse.end()) return std::nullopt;
   const HistoryItem item{keys, space->second.text(), false};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "json/Json.h"
+#include "layout_fix/convert/Convert.h"
 #include "layout_fix/history/History.h"
 #include "layout_fix/keys/Keys.h"
 #include "layout_fix/sentence/SentenceRequest.h"
@@ -30,16 +31,19 @@ struct Unit {
 
 using Units = std::vector<Unit>;
 using NeverSet = std::set<std::u32string>;
+using ReverseMaps = std::vector<convert::ReverseMap>;
 
-// The first layout of `order` that types every character of the word, with
-// the key text of each character; nothing for a word without a letter.
-std::optional<std::pair<std::size_t, std::vector<std::string>>> source(std::u32string_view word, const Layouts& layouts,
+// The first layout of `order` (indices into `reverse`, one map per loaded
+// layout) that types every character of the word, with the key text of each
+// character; nothing for a word without a letter.
+std::optional<std::pair<std::size_t, std::vector<std::string>>> source(std::u32string_view word,
+                                                                      const ReverseMaps& reverse,
                                                                       const std::vector<std::size_t>& order);
 
 // The word as the only history word read on the targets; nothing when the
-// layout has no space key.
+// layout (whose reverse map is `reverse`) has no space key.
 std::optional<std::vector<history::HistoryWord>> history_word(const std::vector<std::string>& keys,
-                                                              const Layout& layout,
+                                                              const Layout& layout, const convert::ReverseMap& reverse,
                                                               const std::vector<const Layout*>& targets,
                                                               const NeverSet& never);
 

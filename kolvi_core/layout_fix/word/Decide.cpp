@@ -93,6 +93,11 @@ bool guarded_typo(const Analysis& a) {
   return false;
 }
 
+bool allowed(const Analysis& a, const CheckPair& pair) {
+  return (pair.second.size() > 2 && lookup(a.known, pair.first, pair.second) == Answer::Yes) ||
+         short_words::is_term(pair.first, pair.second);
+}
+
 namespace {
 
 bool head_rule(const Analysis& a, const WordOption& o) {
@@ -109,11 +114,6 @@ bool head_rule(const Analysis& a, const WordOption& o) {
   if (short_words::is_frequent(Language::En, o.typed) || !history::rare_typed(Language::En, o.typed)) return false;
   if (!short_words::is_frequent(o.language, o.reading) || !history::common_target(o.language, o.reading)) return false;
   return !short_rule::is_slip_of(short_punct::signed_openers(), o.typed, a.bare_positions, a.positions_by_char);
-}
-
-bool allowed(const Analysis& a, const CheckPair& pair) {
-  return (pair.second.size() > 2 && lookup(a.known, pair.first, pair.second) == Answer::Yes) ||
-         short_words::is_term(pair.first, pair.second);
 }
 
 // A dictionary reading keeps the word, unless the typed word is unknown on a

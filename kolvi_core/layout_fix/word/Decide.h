@@ -28,6 +28,10 @@ Verdict verdict_of(const Analysis& a, const WordOption& o, Answer ans);
 // The word looks like a one-key typo of a short word rather than a layout error.
 bool guarded_typo(const Analysis& a);
 
+// The spell checker knows this reading (short ones only as terms), so the
+// typed word stands.
+bool allowed(const Analysis& a, const CheckPair& pair);
+
 Json replace_answer(const Analysis& a, const std::optional<history::RunReplacement>& run, std::u32string_view text,
                     const std::string& layout);
 Json replacement_answer(const Analysis& a, const WordOption& option);
