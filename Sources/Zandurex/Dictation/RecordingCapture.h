@@ -102,8 +102,11 @@ class RecordingCapture {
   static void reportDroppedBlocks(const Attempt& attempt);
   void listenToTail(std::shared_ptr<Attempt> attempt, std::chrono::milliseconds extra,
                     std::stop_token cancel, Drained done);
+  void endTail(std::shared_ptr<Attempt> attempt, std::chrono::milliseconds listened, Drained done);
+  // Calls then on the main queue after the duration (true) or at a stop
+  // request on cancel (false), whichever comes first.
   void sleep(std::chrono::milliseconds duration, std::stop_token cancel,
-             std::function<void()> then);
+             std::function<void(bool slept)> then);
 
   MainQueue& mainQueue_;
   PlaybackFading& playbackFader_;
