@@ -89,6 +89,8 @@ void RecordingCapture::start(std::shared_ptr<AudioCapture> capture,
                              std::shared_ptr<SpeechChunkBuffer> chunkBuffer,
                              std::int64_t playbackAttenuationPercent, FirstSound onFirstSound,
                              SamplesHandler onSamples, std::stop_token cancel) {
+  // An earlier input left running would go on feeding a pipeline that is gone.
+  stopNow();
   auto attempt = std::make_shared<Attempt>();
   attempt->capture = std::move(capture);
   attempt->chunkBuffer = std::move(chunkBuffer);
@@ -243,10 +245,11 @@ void RecordingCapture::sleep(std::chrono::milliseconds duration, std::stop_token
   const TimerId timer = *sleeper->timer;
   std::weak_ptr<Sleeper> weakSleeper = sleeper;
   sleeper->onStop.emplace(cancel, std::function<void()>([&queue, timer, weakSleeper, wakeIfAlive] {
+                            // The posted wake keeps the sleeper, and so this callback, alive.
+                            if (auto sleeper = weakSleeper.lock()) {
+                              queue.post([sleeper, wakeIfAlive] { wakeIfAlive(sleeper, false); });
+                            }
                             queue.cancel(timer);
-                            queue.post([weakSleeper, wakeIfAlive] {
-                              if (auto sleeper = weakSleeper.lock()) wakeIfAlive(sleeper, false);
-                            });
                           }));
 }
 
