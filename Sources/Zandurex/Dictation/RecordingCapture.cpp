@@ -21,16 +21,10 @@
 
 namespace zandurex {
 
-namespace {
-
-constexpr double recognitionRate = 16000;
-
-}  // namespace
-
 // Watches the samples for the end of speech and for the first real sound.
 class RecordingCapture::TailWatch {
  public:
-  CaptureTailTracker tracker{recognitionRate};
+  CaptureTailTracker tracker{PCMSamples::recognitionFormat().sampleRate};
   MicrophoneWait firstSound;
   std::function<void()> onFirstSound;  // installed once capture runs
 
