@@ -91,44 +91,44 @@ class DictationController {
     MainQueue& mainQueue;
     RecognitionWorkScheduler& recognitionScheduler;
     std::shared_ptr<DownloadManager> downloads;
-    DictationRecognizer recognizer;
+    DictationRecognizer recognizer{};
     // Current dictation settings; readers clamp them.
-    std::function<DictationSettings()> settings;
+    std::function<DictationSettings()> settings{};
     // The clamped settings' minimum silence that ends a speech chunk, for a
     // plain or a secretary session.
-    std::function<double(bool secretary)> minSilenceSeconds;
+    std::function<double(bool secretary)> minSilenceSeconds{};
     // The HUD appearance of the current settings.
-    std::function<HUDAppearance()> hudAppearance;
-    std::function<TranslationStyleSettings()> style;
-    std::function<void(const TranslationStyleSettings&)> onStyleSelect;
-    std::function<bool(TranslationTarget)> isTargetReady;
-    std::function<std::optional<SubtitleFrame>()> hudSavedFrame;
-    std::function<void(const SubtitleFrame&)> hudFrameChange;
+    std::function<HUDAppearance()> hudAppearance{};
+    std::function<TranslationStyleSettings()> style{};
+    std::function<void(const TranslationStyleSettings&)> onStyleSelect{};
+    std::function<bool(TranslationTarget)> isTargetReady{};
+    std::function<std::optional<SubtitleFrame>()> hudSavedFrame{};
+    std::function<void(const SubtitleFrame&)> hudFrameChange{};
     // The term presets the HUD offers, handed to the continuation.
-    std::function<void(std::function<void(std::vector<HUDPresetChoice>)>)> presetChoices;
-    std::function<std::optional<std::string>()> termPresetID;
-    std::function<bool()> includesGeneralTerms;
-    std::function<void(const std::optional<std::string>&)> onPresetSelect;
-    std::function<void()> onGeneralToggle;
+    std::function<void(std::function<void(std::vector<HUDPresetChoice>)>)> presetChoices{};
+    std::function<std::optional<std::string>()> termPresetID{};
+    std::function<bool()> includesGeneralTerms{};
+    std::function<void(const std::optional<std::string>&)> onPresetSelect{};
+    std::function<void()> onGeneralToggle{};
     // Asks the term vocabulary to apply the current preset again.
-    std::function<void()> termPresetDidChange;
-    std::function<bool()> attenuatesRecognitionInput;
-    std::function<bool()> remembersInstantTarget;
-    std::function<std::optional<std::string>()> dictationMicrophoneUID;
+    std::function<void()> termPresetDidChange{};
+    std::function<bool()> attenuatesRecognitionInput{};
+    std::function<bool()> remembersInstantTarget{};
+    std::function<std::optional<std::string>()> dictationMicrophoneUID{};
     // Makes the recognition model ready, showing the preparation window when
     // needed; answers on the main thread.
-    std::function<void(std::function<void(bool)>)> prepareRecognition;
-    std::function<void(const DictationFailureCounters&)> onDictationFailed;
+    std::function<void(std::function<void(bool)>)> prepareRecognition{};
+    std::function<void(const DictationFailureCounters&)> onDictationFailed{};
     // Registers Escape while recording; none on a desktop without hotkeys.
     HotkeyCenter* hotkeys = nullptr;
     // Whether secure keyboard input is on (the triggers' probe).
-    std::function<bool()> secureInputEnabled;
+    std::function<bool()> secureInputEnabled{};
     // Reports a quiet-microphone verdict on the panel.
-    std::function<void(const QuietMicCheck::Verdict&, DictationHUDPanel&)> presentQuietMic;
+    std::function<void(const QuietMicCheck::Verdict&, DictationHUDPanel&)> presentQuietMic{};
     // The diagnostic journal; the system log's "dictation" category when absent.
-    std::function<void(std::string_view)> journal;
+    std::function<void(std::string_view)> journal{};
     // Monotonic seconds.
-    std::function<double()> now;
+    std::function<double()> now{};
   };
 
   explicit DictationController(Dependencies dependencies);
