@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "Dictation/DictationRecognizer.h"
+#include "Dictation/GenerationOwner.h"
+#include "Dictation/RecognitionReadinessFailure.h"
+#include "Dictation/RecordingWarmUp.h"
 #include "Dictation/DictationSession.h"
 #include "audio/AudioLevelMeter.h"
 #include "audio/PitchTracker.h"
@@ -31,7 +34,9 @@
 
 namespace zandurex {
 
+class AudioCapture;
 class DictationFinalClaimCleanup;
+class DictationSampleCollector;
 class DictationHUDPanel;
 class DownloadManager;
 class HotkeyCenter;
@@ -47,14 +52,6 @@ struct DictationFailureCounters {
   bool operator==(const DictationFailureCounters&) const = default;
 };
 
-// Why a chunk could not be recognised: the speech model was not made ready.
-struct RecognitionReadinessFailure {
-  enum class Kind { downloadFailed, cancelled, loadFailed };
-  Kind kind = Kind::cancelled;
-  std::string text;  // the download's failure text, for downloadFailed
-  bool operator==(const RecognitionReadinessFailure&) const = default;
-};
-
 // Runs one dictation at a time, from the press that starts it to the text in
 // the user's field. Lives on the main thread for the whole process: every
 // member is called there and every continuation it hands out runs there.
@@ -62,7 +59,7 @@ struct RecognitionReadinessFailure {
 // whose answers come back through the main queue; each asynchronous step
 // remembers `generation` when it starts and drops its result when it moved.
 // The code is split by concern over the DictationController*.cpp files.
-class DictationController {
+class DictationController final : public GenerationOwner {
  public:
   class State {
    public:
@@ -97,6 +94,8 @@ class DictationController {
     // The clamped settings' minimum silence that ends a speech chunk, for a
     // plain or a secretary session.
     std::function<double(bool secretary)> minSilenceSeconds{};
+    // The clamped settings' start sound of plain dictation.
+    std::function<DictationSound()> startSound{};
     // The HUD appearance of the current settings.
     std::function<HUDAppearance()> hudAppearance{};
     std::function<TranslationStyleSettings()> style{};
@@ -119,6 +118,13 @@ class DictationController {
     // needed; answers on the main thread.
     std::function<void(std::function<void(bool)>)> prepareRecognition{};
     std::function<void(const DictationFailureCounters&)> onDictationFailed{};
+    // The microphone of dictation and what its warm-up needs.
+    RecordingCapture& recordingCapture;
+    RecordingWarmUpContext& warmUpContext;
+    // Opens the dictation microphone; throws what opening it throws.
+    std::function<std::shared_ptr<AudioCapture>()> makeCapture{};
+    // Keeps recognised chunks when the user turned collecting on; none: never.
+    DictationSampleCollector* sampleCollector = nullptr;
     // Registers Escape while recording; none on a desktop without hotkeys.
     HotkeyCenter* hotkeys = nullptr;
     // Whether secure keyboard input is on (the triggers' probe).
@@ -132,7 +138,7 @@ class DictationController {
   };
 
   explicit DictationController(Dependencies dependencies);
-  ~DictationController();
+  ~DictationController() override;
 
   DictationController(const DictationController&) = delete;
   DictationController& operator=(const DictationController&) = delete;
@@ -145,7 +151,7 @@ class DictationController {
 
   // The state machine. Every assignment goes through setState.
   const State& state() const { return state_; }
-  std::int64_t generation() const { return generation_; }
+  std::int64_t generation() const override { return generation_; }
   HotkeyCombo sessionCombo() const { return sessionCombo_; }
   bool currentSessionUsesTranslationHUD() const { return currentSessionUsesTranslationHUD_; }
   const std::string& recognitionSessionID() const { return recognitionSessionID_; }
@@ -175,9 +181,9 @@ class DictationController {
   // `owner` names the application that holds secure input, when known.
   void flashSecureInput(const std::function<std::optional<std::string>()>& owner);
 
-  // Chunk feed: one converted block at a time; `done` runs once its chunk
-  // events are handled (the next block must wait for it).
-  void feed(std::vector<float> block, std::function<void()> done);
+  // Chunk feed: the capture's converted blocks, one at a time in capture
+  // order; their chunk events are handled in the same order.
+  void feed(std::vector<float> block);
   // Claims a place at the scheduler and enqueues the chunk's recognition
   // behind the previous one; never waits for the recognition.
   void recognize(SpeechChunkEvent chunk);
@@ -221,6 +227,8 @@ class DictationController {
   void termPresetDidChange();
 
   void warmUp(std::int64_t generation, HotkeyCombo combo);
+  RecordingWarmUp::Plan warmUpPlan(std::int64_t generation, HotkeyCombo combo);
+  void warmUpEnded(std::int64_t generation, HotkeyCombo combo, RecordingWarmUp::Outcome outcome);
   void failWarmUp(std::int64_t generation, const std::string& reason);
 
   void meter(std::span<const float> block);
@@ -238,6 +246,7 @@ class DictationController {
   void transcribeChunk(const std::shared_ptr<ChunkTask>& task);
   void deliverChunk(const std::shared_ptr<ChunkTask>& task, const RecognizedAudio& audio, double startedAt,
                     bool wasRecording, bool attenuated);
+  void keepSample(const std::shared_ptr<ChunkTask>& task, const std::string& text, bool stillRecording);
   void endChunkTask(const std::shared_ptr<ChunkTask>& task);
 
   // Live draft: not built yet, so every change is dropped.

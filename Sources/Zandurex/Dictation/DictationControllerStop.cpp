@@ -35,6 +35,7 @@ void DictationController::cancelRecording() {
   session_.pollTask.reset();
   unregisterEscape();
   if (indicator_) indicator_->hide();
+  dependencies_.recordingCapture.stopNow();
   const bool nothingQueued = pendingRecognitions_.empty();
   for (const auto& task : pendingRecognitions_) cancelChunkTask(task);
   pendingRecognitions_.clear();

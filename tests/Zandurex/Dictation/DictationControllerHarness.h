@@ -21,6 +21,10 @@
 #include <vector>
 
 #include "Dictation/DictationController.h"
+#include "Dictation/RecordingCapture.h"
+#include "audio/AudioCapture.h"
+#include "audio/LazyAudioBufferConverter.h"
+#include "audio/SystemAudioFader.h"
 #include "OffscreenApplication.h"
 #include "concurrency/ManualMainQueue.h"
 #include "downloads/DownloadManager.h"
@@ -96,6 +100,37 @@ class GatedRecognizer {
   std::exception_ptr loadFailure;
 };
 
+class SteadyPlayback final : public PlaybackFading {
+ public:
+  void fade(std::int64_t, std::function<void()> done) override {
+    if (done) done();
+  }
+  void restore() override {}
+};
+
+// The desktop as the warm-up sees it: the microphone is allowed and every
+// model is there, so a run goes as far as the test's recognition answer
+// lets it.
+class ReadyWarmUpContext final : public RecordingWarmUpContext {
+ public:
+  explicit ReadyWarmUpContext(RecordingCapture& capture) : capture_(capture) {}
+  void requestMicrophoneAccess(std::function<void(bool)> done) override { done(true); }
+  void showMicrophoneDenied() override {}
+  bool secureInputEnabled() override { return false; }
+  bool isVadReady() override { return true; }
+  void showVadDownload() override {}
+  void endVadDownload() override {}
+  void prepareVad(std::stop_token, std::function<void(bool)> done) override { done(true); }
+  void loadVad(std::function<void(VadLoad)> done) override { done({}); }
+  std::unique_ptr<BlockConverting> makeConverter(const AudioCapture&) override { return nullptr; }
+  void startVocabulary(const std::optional<std::string>&, std::function<void()> done) override { done(); }
+  void playSound(DictationSound, std::stop_token, std::function<void()> done) override { done(); }
+  RecordingCapture& recordingCapture() override { return capture_; }
+
+ private:
+  RecordingCapture& capture_;
+};
+
 class DictationControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -116,6 +151,9 @@ class DictationControllerTest : public ::testing::Test {
         .hudAppearance = [] { return HUDAppearance(); },
         .style = [] { return TranslationStyleSettings::defaults(); },
         .prepareRecognition = [this](std::function<void(bool)> answer) { recognitionReady = std::move(answer); },
+        .recordingCapture = capture,
+        .warmUpContext = warmUpContext,
+        .makeCapture = []() -> std::shared_ptr<AudioCapture> { throw std::runtime_error("микрофона нет"); },
         .secureInputEnabled = [this] { return secureInput; },
         .journal = [this](std::string_view line) { journalLines.emplace_back(line); },
         .now = [this] { return clock; },
@@ -191,6 +229,9 @@ class DictationControllerTest : public ::testing::Test {
   }
 
   ManualMainQueue queue;
+  SteadyPlayback playback;
+  RecordingCapture capture{queue, playback};
+  ReadyWarmUpContext warmUpContext{capture};
   CountingAdmission admission;
   RecognitionWorkScheduler scheduler{admission};
   GatedRecognizer recognizer;

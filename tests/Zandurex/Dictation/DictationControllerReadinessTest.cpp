@@ -40,7 +40,7 @@ TEST_P(DictationReadinessTest, ModelThatIsNotReadyGivesNoPieceAndIsReported) {
   EXPECT_EQ(controller->indicator().status().messageKey, expectedMessage);
   auto expectedJournal = row.journal;
   if (row.message == "download") {
-    expectedJournal.push_back("надиктовка: модели распознавания не готовы — downloadFailed(" + *expectedMessage + ")");
+    expectedJournal.push_back("надиктовка: модели распознавания не готовы — downloadFailed(text: " + *expectedMessage + ")");
   }
   for (const auto& line : expectedJournal) EXPECT_TRUE(journalHas(line)) << line;
   EXPECT_TRUE(recognizer.startedChunks().empty());

@@ -191,8 +191,8 @@ TEST_F(DictationControllerTest, SecureInputAtTheStartEndsTheSessionWithAFlash) {
   EXPECT_EQ(controller->indicator().currentStatusKey(), "hud.secureInputApp");
 }
 
-// A warm-up answer of an older session is only journalled: the newer
-// session's state and panel stay as they are.
+// A warm-up answer of an older session changes nothing: the newer session
+// goes on as if it never came.
 TEST_F(DictationControllerTest, StaleWarmUpAnswerLeavesTheNewSessionAlone) {
   press(*controller, HotkeyCombo::optionSpace);
   queue.drain();
@@ -203,11 +203,15 @@ TEST_F(DictationControllerTest, StaleWarmUpAnswerLeavesTheNewSessionAlone) {
   ASSERT_TRUE(recognitionReady);
 
   olderAnswer(false);
+  queue.drain();
   EXPECT_EQ(controller->state().kind(), Kind::warmingUp);
-  EXPECT_TRUE(journalHas("надиктовка: распознаватель не открылся — запись не начата"));
+  EXPECT_FALSE(journalHas("надиктовка: распознаватель не открылся — запись не начата"));
 
+  // The newer warm-up goes on to open the microphone, which is missing here.
   recognitionReady(true);
-  EXPECT_EQ(controller->state().kind(), Kind::warmingUp);
+  queue.drain();
+  EXPECT_TRUE(journalHas("надиктовка: не удалось начать запись — микрофона нет"));
+  EXPECT_EQ(controller->state().kind(), Kind::idle);
 }
 
 }  // namespace
