@@ -23,6 +23,8 @@
 #include "Dictation/DictationController.h"
 #include "Dictation/RecordingCapture.h"
 #include "audio/AudioCapture.h"
+#include "ZandurexEngine/support/ScriptedDetector.h"
+#include "audio/AudioCapture.h"
 #include "audio/LazyAudioBufferConverter.h"
 #include "audio/SystemAudioFader.h"
 #include "OffscreenApplication.h"
@@ -108,12 +110,39 @@ class SteadyPlayback final : public PlaybackFading {
   void restore() override {}
 };
 
+// A microphone whose blocks the test hands over.
+class ScriptedMicrophone final : public AudioCapture {
+ public:
+  ~ScriptedMicrophone() override { stop(); }
+  OwnedPCMFormat format() const override { return OwnedPCMFormat::recognition(); }
+  CaptureStart startBlocks(CaptureIOProc::BlockHandler onBlock, CaptureEndHandler) override {
+    std::lock_guard lock(mutex_);
+    onBlock_ = std::move(onBlock);
+    return CaptureStart::started;
+  }
+  void deliver(OwnedPCMBlock block) {
+    std::lock_guard lock(mutex_);
+    if (onBlock_) onBlock_(std::move(block));
+  }
+
+ protected:
+  void stopCapture() override {
+    std::lock_guard lock(mutex_);
+    onBlock_ = nullptr;
+  }
+
+ private:
+  std::mutex mutex_;
+  CaptureIOProc::BlockHandler onBlock_;
+};
+
 // The desktop as the warm-up sees it: the microphone is allowed and every
 // model is there, so a run goes as far as the test's recognition answer
-// lets it.
+// lets it. The voice-activity detector follows the test's script.
 class ReadyWarmUpContext final : public RecordingWarmUpContext {
  public:
   explicit ReadyWarmUpContext(RecordingCapture& capture) : capture_(capture) {}
+  std::shared_ptr<ScriptedDetector> detector = std::make_shared<ScriptedDetector>(std::map<int, VadStreamEvent>{});
   void requestMicrophoneAccess(std::function<void(bool)> done) override { done(true); }
   void showMicrophoneDenied() override {}
   bool secureInputEnabled() override { return false; }
@@ -121,8 +150,10 @@ class ReadyWarmUpContext final : public RecordingWarmUpContext {
   void showVadDownload() override {}
   void endVadDownload() override {}
   void prepareVad(std::stop_token, std::function<void(bool)> done) override { done(true); }
-  void loadVad(std::function<void(VadLoad)> done) override { done({}); }
-  std::unique_ptr<BlockConverting> makeConverter(const AudioCapture&) override { return nullptr; }
+  void loadVad(std::function<void(VadLoad)> done) override { done({detector, nullptr}); }
+  std::unique_ptr<BlockConverting> makeConverter(const AudioCapture&) override {
+    return std::make_unique<LazyAudioBufferConverter>();
+  }
   void startVocabulary(const std::optional<std::string>&, std::function<void()> done) override { done(); }
   void playSound(DictationSound, std::stop_token, std::function<void()> done) override { done(); }
   RecordingCapture& recordingCapture() override { return capture_; }
@@ -153,7 +184,10 @@ class DictationControllerTest : public ::testing::Test {
         .prepareRecognition = [this](std::function<void(bool)> answer) { recognitionReady = std::move(answer); },
         .recordingCapture = capture,
         .warmUpContext = warmUpContext,
-        .makeCapture = []() -> std::shared_ptr<AudioCapture> { throw std::runtime_error("микрофона нет"); },
+        .makeCapture = [this]() -> std::shared_ptr<AudioCapture> {
+          if (!microphone) throw std::runtime_error("микрофона нет");
+          return microphone;
+        },
         .secureInputEnabled = [this] { return secureInput; },
         .journal = [this](std::string_view line) { journalLines.emplace_back(line); },
         .now = [this] { return clock; },
@@ -232,6 +266,7 @@ class DictationControllerTest : public ::testing::Test {
   SteadyPlayback playback;
   RecordingCapture capture{queue, playback};
   ReadyWarmUpContext warmUpContext{capture};
+  std::shared_ptr<ScriptedMicrophone> microphone;
   CountingAdmission admission;
   RecognitionWorkScheduler scheduler{admission};
   GatedRecognizer recognizer;
