@@ -101,7 +101,6 @@ void DictationController::prepareModelsInBackground(bool measured) {
 
 void DictationController::stop() {
   endLiveDraft("завершение");
-  unregisterEscape();
   cancelRecording();
 }
 

@@ -17,6 +17,8 @@
 #include "Dictation/RecordingWarmUp.h"
 #include "Dictation/DictationSession.h"
 #include "audio/AudioLevelMeter.h"
+#include "audio/InputDeviceInfo.h"
+#include "audio/MicrophoneWait.h"
 #include "audio/PitchTracker.h"
 #include "audio/QuietMicCheck.h"
 #include "audio/SpectrumAnalyzer.h"
@@ -114,6 +116,9 @@ class DictationController final : public GenerationOwner {
     std::function<bool()> attenuatesRecognitionInput{};
     std::function<bool()> remembersInstantTarget{};
     std::function<std::optional<std::string>()> dictationMicrophoneUID{};
+    // The device dictation would record from: the chosen microphone, else
+    // the default input.
+    std::function<InputDeviceInfo()> dictationMicrophone{};
     // Makes the recognition model ready, showing the preparation window when
     // needed; answers on the main thread.
     std::function<void(std::function<void(bool)>)> prepareRecognition{};
@@ -277,6 +282,7 @@ class DictationController final : public GenerationOwner {
   SpectrumAnalyzer spectrumAnalyzer_{16'000};
   PitchTracker pitchTracker_{16'000};
   QuietMicCheck quietMic_{16'000};
+  MicrophoneWaitSession micWaitSession_;
   std::optional<std::stop_source> warmUpTask_;
   std::optional<std::stop_source> finishingTask_;
   std::vector<std::string> pieces_;

@@ -17,6 +17,13 @@ std::string tenths(double seconds) {
   return text;
 }
 
+// The panel as the microphone wait tells it that sound arrived.
+struct PanelListening final : ListeningIndicator {
+  explicit PanelListening(DictationHUDPanel& panel) : panel(panel) {}
+  void markListening() override { panel.markListening(); }
+  DictationHUDPanel& panel;
+};
+
 }  // namespace
 
 void DictationController::beginRecording(HotkeyCombo combo) {
@@ -30,6 +37,7 @@ void DictationController::beginRecording(HotkeyCombo combo) {
   session_.secretaryPauseSettings = dependencies_.settings().clamped();
   resetRecognitionState();
   resetMeters();
+  micWaitSession_ = MicrophoneWaitSession();
   warmUpTask_.emplace();
   onMain([this, g, combo] { warmUp(g, combo); });
 }
@@ -107,8 +115,20 @@ RecordingWarmUp::Plan DictationController::warmUpPlan(std::int64_t g, HotkeyComb
       done(true);
     });
   };
+  plan.beforeCaptureStart = [this, alive] {
+    if (!alive.lock() || !dependencies_.dictationMicrophone) return;
+    const InputDeviceInfo device = dependencies_.dictationMicrophone();
+    micWaitSession_ = MicrophoneWaitSession{device, warmUpStartedAt_, true};
+    if (device.isBluetooth) sessionIndicator().showMicrophoneWait(device.name);
+  };
   plan.onFirstSound = [this, alive, g] {
-    if (alive.lock() && generation_ == g) sessionIndicator().markListening();
+    if (!alive.lock() || generation_ != g) return;
+    if (!micWaitSession_.device) {
+      sessionIndicator().markListening();
+      return;
+    }
+    PanelListening listening{sessionIndicator()};
+    micWaitSession_.heardFirstSound(listening, "надиктовка", dependencies_.now());
   };
   plan.onVadNotReady = [this, alive] {
     if (alive.lock() && dependencies_.onDictationFailed) {

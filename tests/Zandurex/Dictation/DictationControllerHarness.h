@@ -181,6 +181,7 @@ class DictationControllerTest : public ::testing::Test {
         .minSilenceSeconds = [](bool secretary) { return secretary ? 2.0 : 0.6; },
         .hudAppearance = [] { return HUDAppearance(); },
         .style = [] { return TranslationStyleSettings::defaults(); },
+        .dictationMicrophone = [this] { return microphoneDevice; },
         .prepareRecognition = [this](std::function<void(bool)> answer) { recognitionReady = std::move(answer); },
         .recordingCapture = capture,
         .warmUpContext = warmUpContext,
@@ -267,6 +268,7 @@ class DictationControllerTest : public ::testing::Test {
   RecordingCapture capture{queue, playback};
   ReadyWarmUpContext warmUpContext{capture};
   std::shared_ptr<ScriptedMicrophone> microphone;
+  InputDeviceInfo microphoneDevice{"Встроенный микрофон", std::nullopt, false};
   CountingAdmission admission;
   RecognitionWorkScheduler scheduler{admission};
   GatedRecognizer recognizer;

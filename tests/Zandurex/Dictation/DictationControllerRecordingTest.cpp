@@ -4,6 +4,7 @@
 #include "Dictation/DictationControllerHarness.h"
 #include "HUD/DictationHUDPanel.h"
 #include "ZandurexCore/audio/SignalMaker.h"
+#include "logging/SystemLog.h"
 
 namespace zandurex::test {
 namespace {
@@ -14,6 +15,13 @@ using Kind = DictationController::State::Kind;
 // the captured blocks reach the chunk buffer through the feed, and the
 // chunk the detector closes is recognised.
 TEST_F(DictationControllerTest, CapturedSpeechBecomesAPiece) {
+  std::vector<std::string> audioLines;
+  SystemLog::install([&](std::string_view category, LogLevel, std::string_view line) {
+    if (category == "audio") audioLines.emplace_back(line);
+  });
+  struct SinkRemoval {
+    ~SinkRemoval() { SystemLog::install(nullptr); }
+  } sinkRemoval;
   microphone = std::make_shared<ScriptedMicrophone>();
   warmUpContext.detector = std::make_shared<ScriptedDetector>(
       std::map<int, VadStreamEvent>{{0, speechStart(0)}, {3, speechEnd(3 * 4096)}});
@@ -27,6 +35,10 @@ TEST_F(DictationControllerTest, CapturedSpeechBecomesAPiece) {
   ASSERT_TRUE(drainUntil([&] { return controller->pieces().size() == 1; }));
   EXPECT_EQ(controller->pieces(), std::vector<std::string>{"chunk 1"});
   EXPECT_TRUE(controller->indicator().isVisible()) << "the first sound shows the listening panel";
+  EXPECT_EQ(std::count(audioLines.begin(), audioLines.end(),
+                       "надиктовка: первый звук с микрофона через 0.0 с после нажатия — Встроенный микрофон, "
+                       "обычный вход"),
+            1);
 
   clock += 1;
   controller->handlePress(HotkeyCombo::optionSpace, DictationPressSource::hotkey);
