@@ -181,6 +181,13 @@ class DictationControllerTest : public ::testing::Test {
         .minSilenceSeconds = [](bool secretary) { return secretary ? 2.0 : 0.6; },
         .hudAppearance = [] { return HUDAppearance(); },
         .style = [] { return TranslationStyleSettings::defaults(); },
+        .presetChoices =
+            [](std::function<void(std::vector<HUDPresetChoice>)> answer) {
+              answer({{HUDPresetLabel::generalPresetID(), "Общие"}, {"medicine", "Медицина"}, {"law", "Право"}});
+            },
+        .termPresetID = [this] { return presetID; },
+        .onPresetSelect = [this](const std::optional<std::string>& id) { presetSelections.push_back(id); },
+        .termPresetDidChange = [this] { ++presetReapplies; },
         .dictationMicrophone = [this] { return microphoneDevice; },
         .prepareRecognition = [this](std::function<void(bool)> answer) { recognitionReady = std::move(answer); },
         .recordingCapture = capture,
@@ -281,6 +288,9 @@ class DictationControllerTest : public ::testing::Test {
   double clock = 100;
   std::function<void(bool)> recognitionReady;
   std::vector<std::string> journalLines;
+  std::optional<std::string> presetID;
+  std::vector<std::optional<std::string>> presetSelections;
+  int presetReapplies = 0;
   std::shared_ptr<DownloadManager> downloads;
   std::unique_ptr<DictationController> controller;
 };
