@@ -1,7 +1,7 @@
-#include <cstdio>
 #include <utility>
 
 #include "Dictation/DictationController.h"
+#include "Dictation/DictationJournalText.h"
 #include "HUD/DictationHUDPanel.h"
 #include "concurrency/MainQueue.h"
 #include "hotkeys/HotkeyCenter.h"
@@ -10,12 +10,6 @@
 namespace zandurex {
 
 namespace {
-
-std::string tenths(double seconds) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f с", seconds);
-  return text;
-}
 
 // The panel as the microphone wait tells it that sound arrived.
 struct PanelListening final : ListeningIndicator {
@@ -213,7 +207,7 @@ void DictationController::beginRecordingSession(HotkeyCombo combo) {
       if (alive.lock()) cancelRecording();
     });
   }
-  journal("надиктовка: запись пошла через " + tenths(recordingStartedAt_ - warmUpStartedAt_) + " после нажатия");
+  journal("надиктовка: запись пошла через " + journalSeconds(recordingStartedAt_ - warmUpStartedAt_) + " после нажатия");
   if (stopRequestedDuringWarmUp_) {
     stopRequestedDuringWarmUp_ = false;
     moveToFinishing();
