@@ -115,6 +115,10 @@ class DictationController final : public GenerationOwner {
     std::function<void()> termPresetDidChange{};
     std::function<bool()> attenuatesRecognitionInput{};
     std::function<bool()> remembersInstantTarget{};
+    // Finds the focused field that takes text and its application (a few
+    // looks while the application's accessibility catches up); answers on
+    // the main thread.
+    std::function<void(std::function<void(std::optional<InstantTargetMemory>)>)> findInstantTarget{};
     std::function<std::optional<std::string>()> dictationMicrophoneUID{};
     // The device dictation would record from: the chosen microphone, else
     // the default input.

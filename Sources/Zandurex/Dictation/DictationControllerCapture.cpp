@@ -29,6 +29,14 @@ void DictationController::beginRecording(HotkeyCombo combo) {
   sessionCombo_ = combo;
   resetSession();
   session_.secretaryPauseSettings = dependencies_.settings().clamped();
+  if (dependencies_.remembersInstantTarget && dependencies_.remembersInstantTarget() &&
+      dependencies_.findInstantTarget) {
+    auto lookup = std::make_shared<LaterAnswer<InstantTargetMemory>>();
+    session_.instantTargetLookup = lookup;
+    // The lookup only fills its own answer, so it may outlive the session.
+    dependencies_.findInstantTarget(
+        [lookup](std::optional<InstantTargetMemory> memory) { lookup->answer(std::move(memory)); });
+  }
   resetRecognitionState();
   resetMeters();
   micWaitSession_ = MicrophoneWaitSession();

@@ -188,6 +188,11 @@ class DictationControllerTest : public ::testing::Test {
         .termPresetID = [this] { return presetID; },
         .onPresetSelect = [this](const std::optional<std::string>& id) { presetSelections.push_back(id); },
         .termPresetDidChange = [this] { ++presetReapplies; },
+        .remembersInstantTarget = [this] { return remembersTarget; },
+        .findInstantTarget =
+            [this](std::function<void(std::optional<InstantTargetMemory>)> answer) {
+              targetAnswer = std::move(answer);
+            },
         .dictationMicrophone = [this] { return microphoneDevice; },
         .prepareRecognition = [this](std::function<void(bool)> answer) { recognitionReady = std::move(answer); },
         .recordingCapture = capture,
@@ -275,6 +280,8 @@ class DictationControllerTest : public ::testing::Test {
   RecordingCapture capture{queue, playback};
   ReadyWarmUpContext warmUpContext{capture};
   std::shared_ptr<ScriptedMicrophone> microphone;
+  bool remembersTarget = false;
+  std::function<void(std::optional<InstantTargetMemory>)> targetAnswer;
   InputDeviceInfo microphoneDevice{"Встроенный микрофон", std::nullopt, false};
   CountingAdmission admission;
   RecognitionWorkScheduler scheduler{admission};
