@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "AutoKeyboard/LayoutFixLayout.h"
+#include "AutoKeyboard/InputSourceProviding.h"
 #include "keyboard/XkbLayoutName.h"
 
 using Display = struct _XDisplay;
@@ -18,19 +18,18 @@ namespace zandurex {
 // the server's keymap through libxkbcommon. Selecting one locks its group and
 // reads the group back. Its own display connection; one thread at a time
 // (the main thread). Without a display every answer is empty or false.
-class XkbInputSources {
+class XkbInputSources final : public InputSourceProviding {
  public:
   // `beforeSelect` hears the identifier of every switch just before it is
   // made, so a watcher of layout changes can tell ours from the user's.
   explicit XkbInputSources(std::function<void(const std::string&)> beforeSelect = {});
 
-  std::vector<LayoutFixLayout> installedLayouts() const;
+  std::vector<LayoutFixLayout> installedLayouts() const override;
   std::vector<std::string> enabledKeyboardLayoutLanguages() const;
-  std::optional<std::string> currentLayoutID() const;
+  std::optional<std::string> currentLayoutID() const override;
   // The current layout when it types ASCII, else the first installed one that does.
-  std::optional<std::string> currentASCIICapableLayoutID() const;
-  // True only when the layout with that identifier is current afterwards.
-  bool select(const std::string& id);
+  std::optional<std::string> currentASCIICapableLayoutID() const override;
+  bool select(const std::string& id) override;
 
   // The groups as the rules name them, in group order.
   std::vector<XkbLayoutName> layoutNames() const;

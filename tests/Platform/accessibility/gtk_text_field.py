@@ -31,6 +31,10 @@ def report(line):
     sys.stderr.flush()
 
 
+# A late focus-in would otherwise select the whole entry behind the caret
+# the test placed.
+Gtk.Settings.get_default().props.gtk_entry_select_on_focus = False
+
 window = Gtk.Window(title="text field")
 window.set_default_size(300, 120)
 window.move(40, 40)
