@@ -66,7 +66,8 @@ icu::UnicodeString firstWord(const std::string& label) {
   while (from < word.length() && u_ispunct(word.char32At(from))) from = word.moveIndex32(from, 1);
   std::int32_t to = word.length();
   while (to > from && u_ispunct(word.char32At(word.moveIndex32(to, -1)))) to = word.moveIndex32(to, -1);
-  return word.tempSubStringBetween(from, to);
+  word.retainBetween(from, to);
+  return word;
 }
 
 bool hasTerminalClass(const std::optional<std::vector<std::string>>& classes) {
