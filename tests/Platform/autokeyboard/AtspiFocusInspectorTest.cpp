@@ -21,7 +21,7 @@ class InspectorOnDesktop : public testing::Test {
 };
 
 TEST_F(InspectorOnDesktop, SnapshotCountsUtf16UnitsBeforeTheCaret) {
-  test::GtkTextField field({"entry", "a😀bc", "3"});  // caret after "b", in code points
+  test::CaretField field({"entry", "a😀bc", "3"});  // caret after "b", in code points
   AccessibilityQueue queue;
   ASSERT_TRUE(field.ready());
   ASSERT_TRUE(test::focusedOf(queue, field.process().pid()));
@@ -43,7 +43,7 @@ TEST_F(InspectorOnDesktop, SnapshotCountsUtf16UnitsBeforeTheCaret) {
 }
 
 TEST_F(InspectorOnDesktop, CaretAtTheStartGivesEmptyText) {
-  test::GtkTextField field({"entry", "word", "0"});
+  test::CaretField field({"entry", "word", "0"});
   AccessibilityQueue queue;
   ASSERT_TRUE(field.ready());
   ASSERT_TRUE(test::focusedOf(queue, field.process().pid()));
@@ -54,7 +54,7 @@ TEST_F(InspectorOnDesktop, CaretAtTheStartGivesEmptyText) {
 }
 
 TEST_F(InspectorOnDesktop, PasswordFieldIsKnownAndNeverRead) {
-  test::GtkTextField field({"password", "secret"});
+  test::CaretField field({"password", "secret"});
   AccessibilityQueue queue;
   ASSERT_TRUE(field.ready());
   ASSERT_TRUE(test::focusedOf(queue, field.process().pid()));
@@ -67,7 +67,7 @@ TEST_F(InspectorOnDesktop, PasswordFieldIsKnownAndNeverRead) {
 }
 
 TEST_F(InspectorOnDesktop, MultiLineFieldIsATextArea) {
-  test::GtkTextField field({"lines", "one\ntwo"});
+  test::CaretField field({"lines", "one\ntwo"});
   AccessibilityQueue queue;
   ASSERT_TRUE(field.ready());
   ASSERT_TRUE(test::focusedOf(queue, field.process().pid()));
@@ -77,7 +77,7 @@ TEST_F(InspectorOnDesktop, MultiLineFieldIsATextArea) {
 }
 
 TEST_F(InspectorOnDesktop, TerminalProbeReadsTheFieldsLabels) {
-  test::GtkTextField field({"entry", ""});
+  test::CaretField field({"entry", ""});
   AccessibilityQueue queue;
   ASSERT_TRUE(field.ready());
   ASSERT_TRUE(test::focusedOf(queue, field.process().pid()));

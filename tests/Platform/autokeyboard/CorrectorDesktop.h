@@ -29,8 +29,24 @@ class RawKeyboard {
 // The evdev key codes of "ghbdtn " (the keys of "привет " on ru).
 inline const std::vector<unsigned> kGhbdtnSpace = {42, 43, 56, 40, 28, 57, 65};
 
+// The GTK field with its text, the caret where the arguments put it (at the
+// end unless a third names its offset in code points) and kept there.
+class CaretField {
+ public:
+  explicit CaretField(const std::vector<std::string>& arguments)
+      : process_(ZANDUREX_SOURCE_DIR "/tests/Platform/accessibility/gtk_text_field.py", arguments,
+                 {"ZANDUREX_TEST_KEEP_CARET=1"}) {}
+  bool ready() {
+    return runEventsUntil([&] { return process_.standardError().find("ready") != std::string::npos; }, 15s);
+  }
+  ChildProcess& process() { return process_; }
+
+ private:
+  ChildProcess process_;
+};
+
 // Waits until the field reported exactly this text.
-inline bool fieldShows(GtkTextField& field, const std::string& text) {
+inline bool fieldShows(CaretField& field, const std::string& text) {
   return runEventsUntil(
       [&] { return field.process().standardError().find("text:" + text + "\n") != std::string::npos; }, 5s);
 }
@@ -45,7 +61,7 @@ struct FieldOnDesktop {
     return runEventsUntil([&] { return onQueue(queue, [&] { return AtspiFocusInspector(queue).caretLocation(); }).has_value(); },
                           5s);
   }
-  GtkTextField field;
+  CaretField field;
   AccessibilityQueue queue;
 };
 
