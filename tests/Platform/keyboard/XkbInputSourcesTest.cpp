@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "GuiApplication.h"
+#include "QtEventLoop.h"
+#include "keyboard/XkbLayoutChanges.h"
+
 #include "support/DesktopEnvironment.h"
 
 namespace zandurex {
@@ -50,6 +54,20 @@ TEST_F(XkbInputSourcesOnDisplay, UnknownLayoutIsRefusedWithoutAnnouncing) {
   EXPECT_FALSE(sources.select("xkb:de"));
   EXPECT_TRUE(announced.empty());
   EXPECT_EQ(sources.currentLayoutID(), "xkb:us");
+}
+
+TEST_F(XkbInputSourcesOnDisplay, EveryLayoutChangeIsTold) {
+  ZANDUREX_REQUIRE_X11();
+  test::guiApplication();
+  std::vector<std::optional<std::string>> told;
+  const XkbLayoutChanges changes([&](const std::optional<std::string>& id) { told.push_back(id); });
+  XkbInputSources sources;
+  ASSERT_TRUE(sources.select("xkb:ru"));
+  ASSERT_TRUE(test::runEventsUntil([&] { return told.size() == 1; }, std::chrono::seconds(5)));
+  EXPECT_EQ(told[0], "xkb:ru");
+  ASSERT_TRUE(sources.select("xkb:us"));
+  ASSERT_TRUE(test::runEventsUntil([&] { return told.size() == 2; }, std::chrono::seconds(5)));
+  EXPECT_EQ(told[1], "xkb:us");
 }
 
 }  // namespace
