@@ -67,22 +67,65 @@ class WordReplacerOnDesktop : public testing::Test {
   void TearDown() override { XkbInputSources().select("xkb:us"); }
 };
 
-TEST_F(WordReplacerOnDesktop, WordTypedOnTheWrongLayoutBecomesRussianAndTheLayoutFollows) {
+struct WrongLayoutRow {
+  std::string name;
+  unsigned typedOnGroup;  // the layout locked while the user types
+  std::vector<unsigned> keys;
+  std::string typed;
+  std::string fixed;
+  std::string switchTo;
+};
+
+void PrintTo(const WrongLayoutRow& row, std::ostream* out) { *out << row.name; }
+
+// The keys of "hello " (or "руддщ " on ru).
+const std::vector<unsigned> kHelloSpace = {43, 26, 46, 46, 32, 65};
+
+const WrongLayoutRow kWrongLayouts[] = {
+    {"RussianTypedOnUs", 0, test::kGhbdtnSpace, "ghbdtn ", "привет ", "xkb:ru"},
+    {"EnglishTypedOnRu", 1, kHelloSpace, "руддщ ", "hello ", "xkb:us"},
+};
+
+class WrongLayout : public WordReplacerOnDesktop, public testing::WithParamInterface<WrongLayoutRow> {};
+
+TEST_P(WrongLayout, WordIsRetypedAndTheLayoutFollows) {
+  const auto& row = GetParam();
   test::FieldOnDesktop desktop("entry");
   ASSERT_TRUE(desktop.start()) << desktop.field.process().standardError();
   test::RawKeyboard keyboard;
-  keyboard.lockGroup(0);
-  keyboard.type(test::kGhbdtnSpace);
-  ASSERT_TRUE(test::fieldShows(desktop.field, "ghbdtn ")) << desktop.field.process().standardError();
+  keyboard.lockGroup(row.typedOnGroup);
+  keyboard.type(row.keys);
+  ASSERT_TRUE(test::fieldShows(desktop.field, row.typed)) << desktop.field.process().standardError();
 
   LiveReplacer replacer(desktop.queue);
-  const auto outcome = replacer.apply(edit(7, "привет ", "xkb:ru"));
+  const auto typed = static_cast<std::int64_t>(utf16Text(row.typed).size());
+  const auto outcome = replacer.apply(edit(typed, row.fixed, row.switchTo));
   ASSERT_TRUE(outcome);
   EXPECT_EQ(outcome->kind, ReplaceOutcome::Kind::applied) << replacer.log();
   EXPECT_TRUE(outcome->switchedLayout);
-  EXPECT_TRUE(test::fieldShows(desktop.field, "привет ")) << desktop.field.process().standardError();
-  EXPECT_EQ(replacer.sources().currentLayoutID(), "xkb:ru");
+  EXPECT_TRUE(test::fieldShows(desktop.field, row.fixed)) << desktop.field.process().standardError();
+  EXPECT_EQ(replacer.sources().currentLayoutID(), row.switchTo);
+
+  // Undoing is the reverse edit: the typed word and the layout it was typed on.
+  const std::string typedOn = row.typedOnGroup == 0 ? "xkb:us" : "xkb:ru";
+  const auto fixed = static_cast<std::int64_t>(utf16Text(row.fixed).size());
+  const auto undone = replacer.apply(edit(fixed, row.typed, typedOn));
+  ASSERT_TRUE(undone);
+  EXPECT_EQ(undone->kind, ReplaceOutcome::Kind::applied) << replacer.log();
+  EXPECT_TRUE(test::runEventsUntil(
+      [&] {
+        const auto reported = desktop.field.process().standardError();
+        const auto undoneAt = reported.rfind("text:" + row.typed + "\n");
+        const auto fixedAt = reported.rfind("text:" + row.fixed + "\n");
+        return undoneAt != std::string::npos && fixedAt != std::string::npos && undoneAt > fixedAt;
+      },
+      std::chrono::seconds(5)))
+      << desktop.field.process().standardError();
+  EXPECT_EQ(replacer.sources().currentLayoutID(), typedOn);
 }
+
+INSTANTIATE_TEST_SUITE_P(WordReplacer, WrongLayout, testing::ValuesIn(kWrongLayouts),
+                         [](const auto& info) { return info.param.name; });
 
 struct DeleteRow {
   std::string name;
