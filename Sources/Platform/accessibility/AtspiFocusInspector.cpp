@@ -1,6 +1,8 @@
 #include "accessibility/AtspiFocusInspector.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <functional>
 #include <utility>
 #include <string>
@@ -14,6 +16,8 @@ namespace zandurex {
 namespace {
 
 constexpr int kAncestorLimit = 6;
+constexpr int kConfirmAttempts = 20;
+constexpr auto kConfirmPause = std::chrono::milliseconds(5);
 
 std::optional<std::string> stringOf(gchar* value, GError*& error) {
   const bool failed = error != nullptr || value == nullptr;
@@ -104,6 +108,53 @@ std::optional<Before> textUpToCaret(AtspiAccessible* element) {
   return Before{std::move(*content)};
 }
 
+// The selection (a caret is an empty one) in UTF-16 units, with the field's
+// whole text.
+struct FieldSelection {
+  Utf16Range range;
+  std::u16string text;
+  std::string utf8;
+};
+
+std::optional<FieldSelection> selectionIn(AtspiText* text) {
+  GError* error = nullptr;
+  const int count = atspi_text_get_character_count(text, &error);
+  if (error != nullptr || count < 0) {
+    forget(error);
+    return std::nullopt;
+  }
+  auto content = stringOf(atspi_text_get_text(text, 0, count, &error), error);
+  if (!content) return std::nullopt;
+  int start = -1;
+  int end = -1;
+  const int selections = atspi_text_get_n_selections(text, &error);
+  forget(error);
+  if (selections > 0) {
+    AtspiRange* range = atspi_text_get_selection(text, 0, &error);
+    if (error == nullptr && range != nullptr && range->end_offset > range->start_offset) {
+      start = range->start_offset;
+      end = range->end_offset;
+    }
+    forget(error);
+    g_free(range);
+  }
+  if (start < 0) {
+    start = end = atspi_text_get_caret_offset(text, &error);
+    if (error != nullptr || start < 0) {
+      forget(error);
+      return std::nullopt;
+    }
+  }
+  const auto from = utf16OffsetOfCodePoint(*content, start);
+  return FieldSelection{{from, utf16OffsetOfCodePoint(*content, end) - from}, utf16Text(*content), std::move(*content)};
+}
+
+bool rangeHolds(const FieldSelection& field, Utf16Range range, const std::u16string& original) {
+  return range.location >= 0 && range.end() <= static_cast<std::int64_t>(field.text.size()) &&
+         field.text.compare(static_cast<std::size_t>(range.location), static_cast<std::size_t>(range.length),
+                            original) == 0;
+}
+
 std::string toolkitOf(AtspiAccessible* element) {
   GError* error = nullptr;
   const auto name = stringOf(atspi_accessible_get_toolkit_name(element, &error), error);
@@ -186,6 +237,70 @@ TerminalFieldProbe AtspiFocusInspector::focusedFieldIsTerminal() const {
     g_hash_table_unref(attributes);
   }
   return probe;
+}
+
+AtspiRef<AtspiAccessible> AtspiFocusInspector::selectableField(const TextRangeSelection& selection) const {
+  // As for reading: the remembered focus may be stale, so look again once.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    auto element = queue_.focus().current();
+    if (!element) return nullptr;
+    const FocusedField field = describe(element.get());
+    if (field.identity != selection.fieldIdentity) {
+      queue_.focus().clear();
+      continue;
+    }
+    if (field.isSecure || (field.isSearchOrAddressBar && !selection.allowSearchFields)) return nullptr;
+    return element;
+  }
+  return nullptr;
+}
+
+bool AtspiFocusInspector::selectRange(const TextRangeSelection& selection) const {
+  const auto element = selectableField(selection);
+  if (!element) return false;
+  const AtspiRef<AtspiText> text(atspi_accessible_get_text_iface(element.get()));
+  if (!text) return false;
+  const auto field = selectionIn(text.get());
+  const Utf16Range expected = selection.alreadySelected ? selection.range : Utf16Range{selection.caret, 0};
+  if (!field || field->range != expected) return false;
+  const auto& range = selection.range;
+  if (range.location < 0 || range.length < 0 || range.end() != selection.caret) return false;
+  if (range.length == 0) return selection.original.empty();
+  if (!rangeHolds(*field, range, selection.original)) return false;
+  if (selection.alreadySelected) return true;
+  GError* error = nullptr;
+  const auto start = codePointOffsetOfUtf16(field->utf8, range.location);
+  const auto end = codePointOffsetOfUtf16(field->utf8, range.end());
+  // A field without a selection has none to change: it takes a new one.
+  bool written = atspi_text_add_selection(text.get(), static_cast<int>(start), static_cast<int>(end), &error);
+  forget(error);
+  if (!written) written = atspi_text_set_selection(text.get(), 0, static_cast<int>(start), static_cast<int>(end), &error);
+  forget(error);
+  if (!written) return false;
+  // Some toolkits apply the selection a moment later.
+  for (int attempt = 0; attempt < kConfirmAttempts; ++attempt) {
+    if (attempt > 0) std::this_thread::sleep_for(kConfirmPause);
+    const auto now = selectionIn(text.get());
+    if (!now || !rangeHolds(*now, range, selection.original)) return false;
+    if (now->range == range) return true;
+    if (now->range != Utf16Range{selection.caret, 0}) return false;
+  }
+  return false;
+}
+
+void AtspiFocusInspector::restoreRange(const TextRangeSelection& selection, bool requiringOriginalText) const {
+  if (selection.range.length < 1 || selection.alreadySelected) return;
+  const auto element = selectableField(selection);
+  if (!element) return;
+  const AtspiRef<AtspiText> text(atspi_accessible_get_text_iface(element.get()));
+  if (!text) return;
+  const auto field = selectionIn(text.get());
+  if (!field || field->range != selection.range) return;
+  if (requiringOriginalText && !rangeHolds(*field, selection.range, selection.original)) return;
+  GError* error = nullptr;
+  atspi_text_set_caret_offset(text.get(), static_cast<int>(codePointOffsetOfUtf16(field->utf8, selection.range.end())),
+                              &error);
+  forget(error);
 }
 
 }  // namespace zandurex

@@ -36,6 +36,17 @@ class AtspiFocusInspector {
   // The focused element's DOM classes and its name and description.
   TerminalFieldProbe focusedFieldIsTerminal() const;
 
+  // Selects the range before a replacement over it: only in the selection's
+  // field, only when the field's selection is still what the selection
+  // expects (its caret, or the range itself when already selected), the range
+  // ends at that caret and holds `original`. Answers whether the field shows
+  // the range selected, read back a few times 5 ms apart.
+  bool selectRange(const TextRangeSelection& selection) const;
+  // After a replacement that did not happen: when the field still shows the
+  // range selected (holding `original` when required), leaves the caret at
+  // its end.
+  void restoreRange(const TextRangeSelection& selection, bool requiringOriginalText) const;
+
  // The text from the field's start to the caret, as the bus gives it.
   struct Before {
     std::string text;
@@ -43,6 +54,8 @@ class AtspiFocusInspector {
 
  private:
   std::optional<std::pair<AtspiRef<AtspiAccessible>, Before>> focusedTextUpToCaret() const;
+  // The focused element of the selection's field, when it may be selected in.
+  AtspiRef<AtspiAccessible> selectableField(const TextRangeSelection& selection) const;
 
   AccessibilityQueue& queue_;
 };

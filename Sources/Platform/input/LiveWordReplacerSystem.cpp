@@ -23,6 +23,17 @@ WordReplacerSystem liveWordReplacerSystem(MainQueue& main, AccessibilityQueue& a
       main.post([answer, text = std::move(text)] { answer(text); });
     });
   };
+  system.selectRange = [&main, &accessibility](const TextRangeSelection& selection, std::function<void(bool)> answer) {
+    accessibility.post([&main, &accessibility, selection, answer = std::move(answer)] {
+      const bool selected = AtspiFocusInspector(accessibility).selectRange(selection);
+      main.post([answer, selected] { answer(selected); });
+    });
+  };
+  system.restoreRange = [&accessibility](const TextRangeSelection& selection) {
+    accessibility.post([&accessibility, selection] {
+      AtspiFocusInspector(accessibility).restoreRange(selection, false);
+    });
+  };
   system.paste = [&paster](const std::u16string& text, std::function<void(bool)> done) {
     paster.insert(utf8Text(text), std::nullopt, std::stop_token(), [done = std::move(done)](TextInsertion insertion) {
       done(insertion.kind == TextInsertion::Kind::inserted ||

@@ -45,8 +45,9 @@ void WordReplacer::waitForModifiers(std::shared_ptr<Run> run, int waitedMs) {
 void WordReplacer::start(std::shared_ptr<Run> run) {
   if (!stillAllowed(*run)) return run->answer(ReplaceOutcome::notApplied());
   const auto edit = run->makeEdit();
-  if (!edit || edit->paste || edit->selection) return run->answer(ReplaceOutcome::notApplied());
+  if (!edit || edit->paste) return run->answer(ReplaceOutcome::notApplied());
   run->edit = *edit;
+  if (edit->selection) return replaceSelection(std::move(run));
   if (edit->deleteCount < 1) return deleteThenType(std::move(run), 0);
   // Counted in the field itself: one press removes a whole character there,
   // which may be several units, and a press too many eats the user's text.
@@ -61,6 +62,19 @@ void WordReplacer::start(std::shared_ptr<Run> run) {
     }
     if (!stillAllowed(*run) || system_.modifiersHeld()) return run->answer(ReplaceOutcome::notApplied());
     deleteThenType(run, *presses);
+  });
+}
+
+void WordReplacer::replaceSelection(std::shared_ptr<Run> run) {
+  system_.selectRange(*run->edit.selection, [this, run](bool selected) {
+    const auto& selection = *run->edit.selection;
+    if (!selected || !stillAllowed(*run) || system_.modifiersHeld()) {
+      // A newer perform owns the field's selection now.
+      if (run->revision == revision_) system_.restoreRange(selection);
+      return run->answer(ReplaceOutcome::notApplied());
+    }
+    // Typed text replaces the selected range; with no text one press removes it.
+    deleteThenType(run, run->edit.text.empty() && selection.range.length > 0 ? 1 : 0);
   });
 }
 

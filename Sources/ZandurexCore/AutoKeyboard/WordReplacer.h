@@ -29,14 +29,21 @@ struct WordReplacerSystem {
   // At most `limit` units before the caret of the focused field, answered
   // on the main thread; none when the field cannot be read.
   std::function<void(std::int64_t limit, std::function<void(std::optional<TextBeforeCaret>)>)> readTextBeforeCaret;
-  // Pastes the text at the caret; answers on the main thread whether the
-  // paste went in.
+  // Selects the range in the focused field before a replacement over it;
+  // answers on the main thread whether it is selected.
+  std::function<void(const TextRangeSelection&, std::function<void(bool)>)> selectRange;
+  // Puts the caret back at the end of a range selected for a replacement
+  // that did not happen, when the field still shows it selected.
+  std::function<void(const TextRangeSelection&)> restoreRange;
+  // Pastes the text at the caret (over the selection); answers on the main
+  // thread whether the paste went in.
   std::function<void(const std::u16string&, std::function<void(bool)>)> paste;
   std::function<void(const std::string&)> log;
 };
 
 // Applies the corrector's corrections: waits until no modifier is held,
-// refuses under secure input, deletes with BackSpace presses counted in what
+// refuses under secure input, selects the edit's range or deletes with
+// BackSpace presses counted in what
 // one press removes in the focused field (never more than the edit names),
 // types the text on the installed layouts or pastes it (when it is long or
 // some character is on no key), then switches the layout. Every step runs on
@@ -54,8 +61,7 @@ class WordReplacer {
 
   // `makeEdit` is asked once, after the modifier wait and the refusals;
   // `whileAllowed` before typing and after every wait. `done` runs once.
-  // Edits that select a range or go through the template paster are not
-  // applied here.
+  // Edits that go through the template paster are not applied here.
   void perform(MakeEdit makeEdit, Allowed whileAllowed, Done done);
 
   static constexpr int kModifierWaitStepMs = 10;
@@ -67,6 +73,7 @@ class WordReplacer {
   struct Run;
   void waitForModifiers(std::shared_ptr<Run> run, int waitedMs);
   void start(std::shared_ptr<Run> run);
+  void replaceSelection(std::shared_ptr<Run> run);
   void deleteThenType(std::shared_ptr<Run> run, std::int64_t presses);
   void postBackspaces(std::shared_ptr<Run> run, std::int64_t left);
   void typeText(std::shared_ptr<Run> run);

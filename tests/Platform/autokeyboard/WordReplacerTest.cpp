@@ -174,6 +174,54 @@ TEST_P(ReplacerDeletes, ExactlyTheWordAndNothingBeforeIt) {
 INSTANTIATE_TEST_SUITE_P(WordReplacer, ReplacerDeletes, testing::ValuesIn(kDeletes),
                          [](const auto& info) { return info.param.name; });
 
+struct SelectionRow {
+  std::string name;
+  Utf16Range range;
+  std::string original;
+  std::string text;
+  std::optional<std::string> after;  // none: refused, the field unchanged
+};
+
+void PrintTo(const SelectionRow& row, std::ostream* out) { *out << row.name; }
+
+// The field holds "ab ghbdtn" with the caret at its end (9).
+const SelectionRow kSelections[] = {
+    {"TypedTextReplacesTheRange", {3, 6}, "ghbdtn", "привет", "ab привет"},
+    {"EmptyTextRemovesTheRange", {3, 6}, "ghbdtn", "", "ab "},
+    {"PastedTextReplacesTheRange", {0, 9}, "ab ghbdtn", "a sentence much longer than one chunk",
+     "a sentence much longer than one chunk"},
+    {"OtherTextInTheRangeIsRefused", {3, 6}, "другое", "привет", std::nullopt},
+    {"RangeNotEndingAtTheCaretIsRefused", {3, 5}, "ghbdt", "привет", std::nullopt},
+};
+
+class ReplacerSelections : public WordReplacerOnDesktop, public testing::WithParamInterface<SelectionRow> {};
+
+TEST_P(ReplacerSelections, ReplaceOnlyTheExpectedRange) {
+  const auto& row = GetParam();
+  test::FieldOnDesktop desktop("entry", "ab ghbdtn");
+  ASSERT_TRUE(desktop.start()) << desktop.field.process().standardError();
+  const auto field = test::onQueue(desktop.queue, [&] { return AtspiFocusInspector(desktop.queue).focusedField(); });
+  ASSERT_TRUE(field);
+  TextEdit replacement = edit(0, row.text);
+  replacement.selection = TextRangeSelection{row.range, field->identity, 9, utf16Text(row.original), false, false};
+  LiveReplacer replacer(desktop.queue);
+  const auto outcome = replacer.apply(replacement);
+  ASSERT_TRUE(outcome);
+  if (row.after) {
+    EXPECT_EQ(outcome->kind, ReplaceOutcome::Kind::applied) << replacer.log();
+    EXPECT_TRUE(test::fieldShows(desktop.field, *row.after)) << desktop.field.process().standardError();
+  } else {
+    EXPECT_EQ(outcome->kind, ReplaceOutcome::Kind::notApplied);
+    test::runEventsFor(300ms);
+    EXPECT_EQ(desktop.field.process().standardError().find("text:"), std::string::npos);
+    EXPECT_EQ(test::onQueue(desktop.queue, [&] { return AtspiFocusInspector(desktop.queue).caretLocation(); }), 9)
+        << "the caret stays where the user left it";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(WordReplacer, ReplacerSelections, testing::ValuesIn(kSelections),
+                         [](const auto& info) { return info.param.name; });
+
 TEST_F(WordReplacerOnDesktop, PasswordFieldIsNeverTouched) {
   test::FieldOnDesktop desktop("password", "ghbdtn");
   ASSERT_TRUE(desktop.start()) << desktop.field.process().standardError();
