@@ -92,7 +92,7 @@ std::optional<LayoutFixConversion> LayoutFixDeciding::convertByLetters(
     const std::optional<std::string>& preferredCyrillic, const std::optional<std::string>& asciiCapableLayoutID,
     const std::vector<LayoutFixLayout>& layouts, bool lastWord, bool atStart,
     const std::optional<std::string>& rightText) const {
-  const ByLettersRequest request{text,    current, pairs,  preferredCyrillic, asciiCapableLayoutID,
+  const ByLettersRequest request{text,    current,  pairs,   preferredCyrillic, asciiCapableLayoutID,
                                  layouts, lastWord, atStart, rightText};
   const auto answer = CoreBridge::tolerated<ByLettersAnswer>(kolvi_layout_fix_convert, request, door);
   if (!answer || !answer->from || !answer->to) return std::nullopt;

@@ -28,8 +28,8 @@ ZANDUREX_JSON_RECORD_WITH_DEFAULT(Answer, matches)
 
 std::vector<LayoutFixTemplateMatch> matchesFor(const Request& request) {
   try {
-    return CoreBridge::call<Answer>(kolvi_layout_fix_template_search, request).matches.value_or(
-        std::vector<LayoutFixTemplateMatch>{});
+    return CoreBridge::call<Answer>(kolvi_layout_fix_template_search, request)
+        .matches.value_or(std::vector<LayoutFixTemplateMatch>{});
   } catch (const std::exception&) {
     return {};
   }

@@ -45,8 +45,8 @@ Result LayoutFixTransformationCheck::check(const std::string& from, const std::s
                                            const std::optional<std::string>& replacing,
                                            const std::vector<KeyboardTransformation>& current) {
   try {
-    return verdict(CoreBridge::call<Answer>(kolvi_layout_fix_transformation_check,
-                                            Request{from, to, replacing, current}));
+    return verdict(
+        CoreBridge::call<Answer>(kolvi_layout_fix_transformation_check, Request{from, to, replacing, current}));
   } catch (const std::exception&) {
     return Result::of(Result::Kind::invalid);
   }

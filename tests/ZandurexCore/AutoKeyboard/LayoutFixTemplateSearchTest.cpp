@@ -1,7 +1,6 @@
-#include "AutoKeyboard/LayoutFixTemplateSearch.h"
-
 #include <gtest/gtest.h>
 
+#include "AutoKeyboard/LayoutFixTemplateSearch.h"
 #include "ZandurexCore/AutoKeyboard/SampleLayouts.h"
 
 namespace zandurex {
