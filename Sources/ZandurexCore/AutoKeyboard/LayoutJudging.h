@@ -10,6 +10,9 @@ namespace zandurex {
 // the core as "A" (the first reading) or "B" (the second).
 enum class Choice { a, b };
 
+// "A" or "B".
+inline const char* coreLetter(Choice choice) { return choice == Choice::a ? "A" : "B"; }
+
 // Settles a word the layout rules cannot: which of two readings is meant.
 // choose blocks its caller (never the UI thread) and answers nothing when it
 // has no verdict; a stopped caller gets nothing at once.

@@ -22,8 +22,7 @@ class LocalLayoutJudge final : public LayoutJudging {
   LocalLayoutJudge(JudgeModel::IsWarm isWarm, JudgeModel::Generate generate, SleepFunction deadlineSleep,
                    JudgeModel::Report report, LayoutFixModelDeadlines deadlines = LayoutFixModelDeadlines::current());
 
-  std::optional<Choice> choose(const std::string& a, const std::string& b,
-                               std::stop_token caller = {}) const override;
+  std::optional<Choice> choose(const std::string& a, const std::string& b, std::stop_token caller = {}) const override;
 
  private:
   JudgeModel model_;

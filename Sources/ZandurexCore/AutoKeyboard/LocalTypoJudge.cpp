@@ -82,12 +82,11 @@ std::optional<TypoChoice> LocalTypoJudge::recheck(const std::string& before, con
 }
 
 std::optional<TypoChoice> LocalTypoJudge::ask(const std::function<std::optional<ModelQuestion>()>& question,
-                                              const std::vector<std::string>& lettered,
-                                              std::stop_token caller) const {
+                                              const std::vector<std::string>& lettered, std::stop_token caller) const {
   // `lettered` are the corrections that B, C… stand for.
   const auto read = [&lettered](const std::string& reply) -> std::optional<TypoChoice> {
-    const auto answer =
-        CoreBridge::tolerated<ParseAnswer>(kolvi_typo_judge_parse, ParseRequest{reply, lettered}, "kolvi_typo_judge_parse");
+    const auto answer = CoreBridge::tolerated<ParseAnswer>(kolvi_typo_judge_parse, ParseRequest{reply, lettered},
+                                                           "kolvi_typo_judge_parse");
     if (!answer || !answer->action) return std::nullopt;
     if (*answer->action == "keep") return TypoChoice::keep();
     if (*answer->action == "option" && answer->text) return TypoChoice::option(*answer->text);

@@ -1,11 +1,11 @@
 #include "AutoKeyboard/ScoringTypoJudge.h"
 
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <utility>
-
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
 
 namespace zandurex {
 

@@ -1,7 +1,6 @@
-#include "AutoKeyboard/LayoutFixModelDeadlines.h"
-
 #include <gtest/gtest.h>
 
+#include "AutoKeyboard/LayoutFixModelDeadlines.h"
 #include "bridge/RefusalLedger.h"
 
 namespace zandurex {

@@ -1,11 +1,10 @@
-#include "AutoKeyboard/LocalLayoutJudge.h"
-
 #include <gtest/gtest.h>
 
 #include <future>
 #include <memory>
 #include <vector>
 
+#include "AutoKeyboard/LocalLayoutJudge.h"
 #include "ZandurexCore/AutoKeyboard/JudgeModelDouble.h"
 #include "ZandurexCore/support/Gate.h"
 #include "concurrency/ManualSleep.h"

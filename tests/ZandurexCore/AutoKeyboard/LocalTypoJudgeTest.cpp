@@ -1,11 +1,10 @@
-#include "AutoKeyboard/LocalTypoJudge.h"
-
 #include <gtest/gtest.h>
 
 #include <future>
 #include <memory>
 #include <vector>
 
+#include "AutoKeyboard/LocalTypoJudge.h"
 #include "ZandurexCore/AutoKeyboard/JudgeModelDouble.h"
 #include "ZandurexCore/support/Gate.h"
 #include "concurrency/ManualSleep.h"

@@ -1,5 +1,3 @@
-#include "AutoKeyboard/LocalTypoScorer.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -8,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "AutoKeyboard/LocalTypoScorer.h"
 #include "AutoKeyboard/ScoringTypoJudge.h"
 #include "ZandurexCore/AutoKeyboard/JudgeModelDouble.h"
 #include "ZandurexCore/support/Gate.h"
