@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "AutoKeyboard/LayoutFixJSON.h"
 #include "AutoKeyboard/RawNames.h"
 #include "bridge/CoreBridge.h"
 #include "kolvi_core.h"
@@ -28,7 +29,7 @@ void to_json(nlohmann::ordered_json& json, const Request& request) {
   json["word"] = request.word;
   json["layouts"] = request.layouts;
   json["abbreviations"] = request.abbreviations;
-  if (request.replacing) json["replacing"] = *request.replacing;
+  putPresent(json, "replacing", request.replacing);
 }
 
 struct Answer {
@@ -41,11 +42,10 @@ struct Answer {
 
 void from_json(const nlohmann::json& json, Answer& answer) {
   answer.ok = json.at("ok").get<bool>();
-  for (auto [key, member] : {std::pair{"word", &answer.word}, std::pair{"reason", &answer.reason},
-                             std::pair{"language", &answer.language}, std::pair{"reading", &answer.reading}}) {
-    if (const auto found = json.find(key); found != json.end() && !found->is_null())
-      *member = found->get<std::string>();
-  }
+  getPresent(json, "word", answer.word);
+  getPresent(json, "reason", answer.reason);
+  getPresent(json, "language", answer.language);
+  getPresent(json, "reading", answer.reading);
 }
 
 AbbreviationCheck verdict(const Answer& answer) {

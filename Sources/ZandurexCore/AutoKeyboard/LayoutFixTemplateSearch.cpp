@@ -1,5 +1,6 @@
 #include "AutoKeyboard/LayoutFixTemplateSearch.h"
 
+#include "AutoKeyboard/LayoutFixJSON.h"
 #include "bridge/CoreBridge.h"
 #include "kolvi_core.h"
 
@@ -18,7 +19,7 @@ void to_json(nlohmann::ordered_json& json, const Request& request) {
   json["query"] = request.query;
   json["transformations"] = request.transformations;
   json["layouts"] = request.layouts;
-  if (request.currentLayout) json["currentLayout"] = *request.currentLayout;
+  putPresent(json, "currentLayout", request.currentLayout);
 }
 
 struct Answer {

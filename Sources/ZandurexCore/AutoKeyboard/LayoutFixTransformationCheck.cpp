@@ -1,5 +1,6 @@
 #include "AutoKeyboard/LayoutFixTransformationCheck.h"
 
+#include "AutoKeyboard/LayoutFixJSON.h"
 #include "bridge/CoreBridge.h"
 #include "kolvi_core.h"
 
@@ -19,7 +20,7 @@ void to_json(nlohmann::ordered_json& json, const Request& request) {
   json = nlohmann::ordered_json::object();
   json["from"] = request.from;
   json["to"] = request.to;
-  if (request.replacing) json["replacing"] = *request.replacing;
+  putPresent(json, "replacing", request.replacing);
   json["transformations"] = request.transformations;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "AutoKeyboard/LayoutFixAbbreviations.h"
-#include "ZandurexCore/AutoKeyboard/SampleLayouts.h"
+#include "ZandurexCore/AutoKeyboard/StandardLayouts.h"
 
 namespace zandurex {
 namespace {
