@@ -1,10 +1,10 @@
 #include "AutoKeyboard/AutoKeyboardSettings.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
 
+#include "AutoKeyboard/RawNames.h"
 #include "bridge/CoreBridge.h"
 #include "bridge/RequiredCall.h"
 #include "kolvi_core.h"
@@ -14,12 +14,12 @@ namespace {
 
 using Kind = AutoKeyboardSettings::Undo::Kind;
 
-constexpr std::array<std::pair<Kind, std::string_view>, 6> kUndoKinds{{{Kind::doubleShift, "doubleShift"},
-                                                                        {Kind::doubleCommand, "doubleCommand"},
-                                                                        {Kind::doubleOption, "doubleOption"},
-                                                                        {Kind::doubleAlt, "doubleAlt"},
-                                                                        {Kind::doublePrimary, "doublePrimary"},
-                                                                        {Kind::combo, "combo"}}};
+constexpr RawNames<Kind, 6> kUndoKinds{{{Kind::doubleShift, "doubleShift"},
+                                        {Kind::doubleCommand, "doubleCommand"},
+                                        {Kind::doubleOption, "doubleOption"},
+                                        {Kind::doubleAlt, "doubleAlt"},
+                                        {Kind::doublePrimary, "doublePrimary"},
+                                        {Kind::combo, "combo"}}};
 
 constexpr double kLookBackBound = 1'000'000;
 
@@ -94,19 +94,9 @@ AutoKeyboardSettings readCanonical(std::string_view text) { return CoreBridge::d
 
 }  // namespace
 
-std::string_view rawValue(Kind kind) {
-  for (const auto& [known, raw] : kUndoKinds) {
-    if (known == kind) return raw;
-  }
-  return {};
-}
+std::string_view rawValue(Kind kind) { return rawNameOf(kUndoKinds, kind); }
 
-std::optional<Kind> undoKindNamed(std::string_view raw) {
-  for (const auto& [kind, name] : kUndoKinds) {
-    if (name == raw) return kind;
-  }
-  return std::nullopt;
-}
+std::optional<Kind> undoKindNamed(std::string_view raw) { return caseNamed(kUndoKinds, raw); }
 
 JSONValue AutoKeyboardSettings::LookBack::encoded() const {
   return words_ ? JSONValue(*words_) : JSONValue("sentence");

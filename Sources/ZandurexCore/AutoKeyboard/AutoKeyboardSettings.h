@@ -18,8 +18,9 @@ namespace zandurex {
 // Every setting of the layout corrector. The record has no rules of its own:
 // its default, its normalisation and its stored form all come from the core's
 // settings codec, whose canonical object has one key per member below (absent
-// combos are null). Value code, safe on any thread; each core call runs on the
-// caller's thread.
+// combos are null). A default-constructed record is blank, not the default:
+// start from defaults(). Value code, safe on any thread; each core call runs
+// on the caller's thread.
 struct AutoKeyboardSettings {
   // How far back the corrector looks: a number of words or the sentence.
   class LookBack {

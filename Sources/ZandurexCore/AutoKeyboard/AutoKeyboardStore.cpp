@@ -12,8 +12,7 @@ constexpr std::string_view category = "autokeyboard";
 
 }  // namespace
 
-AutoKeyboardStore::AutoKeyboardStore(std::unique_ptr<DocumentFile> file)
-    : file_(std::move(file)), settings_(load()) {}
+AutoKeyboardStore::AutoKeyboardStore(std::unique_ptr<DocumentFile> file) : file_(std::move(file)), settings_(load()) {}
 
 std::filesystem::path AutoKeyboardStore::defaultDirectory() {
   return AppIdentity::applicationSupportFolder(AppIdentity::bundleIdentifier);
@@ -26,8 +25,7 @@ void AutoKeyboardStore::setSettings(AutoKeyboardSettings value) {
   if (enabledFlipped && onEnabledChange) onEnabledChange();
 }
 
-AutoKeyboardStore::UpdateOutcome AutoKeyboardStore::update(
-    const std::function<void(AutoKeyboardSettings&)>& mutation) {
+AutoKeyboardStore::UpdateOutcome AutoKeyboardStore::update(const std::function<void(AutoKeyboardSettings&)>& mutation) {
   auto next = settings_;
   mutation(next);
   next = next.clamped();
@@ -47,10 +45,10 @@ AutoKeyboardSettings AutoKeyboardStore::load() {
   if (const auto text = file_->read()) {
     try {
       return AutoKeyboardSettings::decoded(JSONValue::decode(*text)).clamped();
-    } catch (const std::exception& error) {
+    } catch (const std::exception&) {
+      // The reason stays out of the log: parser messages quote the file, which holds the user's templates.
       SystemLog::write(category, LogLevel::warning,
-                       std::string("The layout-correction settings file is unusable and will be kept aside: ") +
-                           error.what());
+                       "The layout-correction settings file is unusable and will be kept aside");
     }
   }
   // A missing file is the first start; an existing one must survive the next save.

@@ -1,8 +1,9 @@
 #include "AutoKeyboard/LayoutFixAbbreviations.h"
 
-#include <array>
 #include <utility>
 
+#include "AutoKeyboard/LayoutFixJSON.h"
+#include "AutoKeyboard/RawNames.h"
 #include "bridge/CoreBridge.h"
 #include "kolvi_core.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 using Reason = AbbreviationCheck::Reason;
 
-constexpr std::array<std::pair<Reason, std::string_view>, 4> kReasons{
+constexpr RawNames<Reason, 4> kReasons{
     {{Reason::form, "form"}, {Reason::duplicate, "duplicate"}, {Reason::clash, "clash"}, {Reason::word, "word"}}};
 
 struct Request {
@@ -28,7 +29,7 @@ void to_json(nlohmann::ordered_json& json, const Request& request) {
   json["word"] = request.word;
   json["layouts"] = request.layouts;
   json["abbreviations"] = request.abbreviations;
-  if (request.replacing) json["replacing"] = *request.replacing;
+  putPresent(json, "replacing", request.replacing);
 }
 
 struct Answer {
@@ -41,10 +42,10 @@ struct Answer {
 
 void from_json(const nlohmann::json& json, Answer& answer) {
   answer.ok = json.at("ok").get<bool>();
-  for (auto [key, member] : {std::pair{"word", &answer.word}, std::pair{"reason", &answer.reason},
-                             std::pair{"language", &answer.language}, std::pair{"reading", &answer.reading}}) {
-    if (const auto found = json.find(key); found != json.end() && !found->is_null()) *member = found->get<std::string>();
-  }
+  getPresent(json, "word", answer.word);
+  getPresent(json, "reason", answer.reason);
+  getPresent(json, "language", answer.language);
+  getPresent(json, "reading", answer.reading);
 }
 
 AbbreviationCheck verdict(const Answer& answer) {
@@ -59,19 +60,9 @@ AbbreviationCheck verdict(const Answer& answer) {
 
 }  // namespace
 
-std::string_view rawValue(Reason reason) {
-  for (const auto& [known, raw] : kReasons) {
-    if (known == reason) return raw;
-  }
-  return {};
-}
+std::string_view rawValue(Reason reason) { return rawNameOf(kReasons, reason); }
 
-std::optional<Reason> abbreviationReasonNamed(std::string_view raw) {
-  for (const auto& [reason, name] : kReasons) {
-    if (name == raw) return reason;
-  }
-  return std::nullopt;
-}
+std::optional<Reason> abbreviationReasonNamed(std::string_view raw) { return caseNamed(kReasons, raw); }
 
 std::map<std::string, std::vector<std::string>> LayoutFixAbbreviations::builtInLists() {
   std::map<std::string, std::vector<std::string>> lists;

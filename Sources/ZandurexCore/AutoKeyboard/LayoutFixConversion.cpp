@@ -1,6 +1,7 @@
 #include "AutoKeyboard/LayoutFixConversion.h"
 
 #include "AutoKeyboard/LayoutFixCore.h"
+#include "AutoKeyboard/LayoutFixJSON.h"
 #include "bridge/CoreBridge.h"
 #include "kolvi_core.h"
 
@@ -35,21 +36,17 @@ struct ByLettersRequest {
   std::optional<std::string> rightText;
 };
 
-void writeIfPresent(nlohmann::ordered_json& json, const char* key, const std::optional<std::string>& value) {
-  if (value) json[key] = *value;
-}
-
 void to_json(nlohmann::ordered_json& json, const ByLettersRequest& request) {
   json = nlohmann::ordered_json::object();
   json["text"] = request.text;
-  writeIfPresent(json, "current", request.current);
+  putPresent(json, "current", request.current);
   json["pairs"] = request.pairs;
-  writeIfPresent(json, "preferredCyrillic", request.preferredCyrillic);
-  writeIfPresent(json, "asciiCapableLayoutId", request.asciiCapableLayoutId);
+  putPresent(json, "preferredCyrillic", request.preferredCyrillic);
+  putPresent(json, "asciiCapableLayoutId", request.asciiCapableLayoutId);
   json["layouts"] = request.layouts;
   json["lastWord"] = request.lastWord;
   json["atStart"] = request.atStart;
-  writeIfPresent(json, "rightText", request.rightText);
+  putPresent(json, "rightText", request.rightText);
 }
 
 // "from" and "to" are null when the core found nothing to convert.
@@ -61,19 +58,12 @@ struct ByLettersAnswer {
   std::optional<std::string> original;
 };
 
-template <class T>
-std::optional<T> optionalMember(const nlohmann::json& json, const char* key) {
-  const auto found = json.find(key);
-  if (found == json.end() || found->is_null()) return std::nullopt;
-  return found->get<T>();
-}
-
 void from_json(const nlohmann::json& json, ByLettersAnswer& answer) {
   answer.text = json.at("text").get<std::string>();
-  answer.from = optionalMember<std::string>(json, "from");
-  answer.to = optionalMember<std::string>(json, "to");
-  answer.startUTF16 = optionalMember<std::int64_t>(json, "startUTF16");
-  answer.original = optionalMember<std::string>(json, "original");
+  getPresent(json, "from", answer.from);
+  getPresent(json, "to", answer.to);
+  getPresent(json, "startUTF16", answer.startUTF16);
+  getPresent(json, "original", answer.original);
 }
 
 }  // namespace
@@ -92,7 +82,7 @@ std::optional<LayoutFixConversion> LayoutFixDeciding::convertByLetters(
     const std::optional<std::string>& preferredCyrillic, const std::optional<std::string>& asciiCapableLayoutID,
     const std::vector<LayoutFixLayout>& layouts, bool lastWord, bool atStart,
     const std::optional<std::string>& rightText) const {
-  const ByLettersRequest request{text,    current, pairs,  preferredCyrillic, asciiCapableLayoutID,
+  const ByLettersRequest request{text,    current,  pairs,   preferredCyrillic, asciiCapableLayoutID,
                                  layouts, lastWord, atStart, rightText};
   const auto answer = CoreBridge::tolerated<ByLettersAnswer>(kolvi_layout_fix_convert, request, door);
   if (!answer || !answer->from || !answer->to) return std::nullopt;

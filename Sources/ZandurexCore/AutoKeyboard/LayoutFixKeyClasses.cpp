@@ -2,10 +2,21 @@
 
 #include <algorithm>
 
+#include "AutoKeyboard/LayoutFixCore.h"
+#include "bridge/CoreBridge.h"
+#include "kolvi_core.h"
+
 namespace zandurex {
 namespace {
 
 std::set<std::string> asSet(const std::vector<std::string>& keys) { return {keys.begin(), keys.end()}; }
+
+struct KeyClassesRequest {
+  std::vector<LayoutFixLayout> layouts;
+  std::vector<std::string> pairs;
+  AutoKeyboardSettings::LookBack lookBack;
+};
+ZANDUREX_JSON_RECORD_WRITER(KeyClassesRequest, layouts, pairs, lookBack)
 
 }  // namespace
 
@@ -31,6 +42,15 @@ void from_json(const nlohmann::json& json, LayoutFixKeyClassesAnswer& answer) {
     languages->get_to(read.typoLanguages);
   }
   answer = std::move(read);
+}
+
+std::optional<LayoutFixKeyClasses> LayoutFixCore::keyClasses(const std::vector<LayoutFixLayout>& layouts,
+                                                            const std::vector<std::string>& pairs,
+                                                            const AutoKeyboardSettings::LookBack& lookBack) const {
+  const auto answer = CoreBridge::tolerated<LayoutFixKeyClassesAnswer>(
+      kolvi_layout_fix_key_classes, KeyClassesRequest{layouts, pairs, lookBack}, "kolvi_layout_fix_key_classes");
+  if (!answer) return std::nullopt;
+  return answer->classes();
 }
 
 }  // namespace zandurex

@@ -1,5 +1,6 @@
 #include "AutoKeyboard/LayoutFixTemplateSearch.h"
 
+#include "AutoKeyboard/LayoutFixJSON.h"
 #include "bridge/CoreBridge.h"
 #include "kolvi_core.h"
 
@@ -18,7 +19,7 @@ void to_json(nlohmann::ordered_json& json, const Request& request) {
   json["query"] = request.query;
   json["transformations"] = request.transformations;
   json["layouts"] = request.layouts;
-  if (request.currentLayout) json["currentLayout"] = *request.currentLayout;
+  putPresent(json, "currentLayout", request.currentLayout);
 }
 
 struct Answer {
@@ -28,8 +29,8 @@ ZANDUREX_JSON_RECORD_WITH_DEFAULT(Answer, matches)
 
 std::vector<LayoutFixTemplateMatch> matchesFor(const Request& request) {
   try {
-    return CoreBridge::call<Answer>(kolvi_layout_fix_template_search, request).matches.value_or(
-        std::vector<LayoutFixTemplateMatch>{});
+    return CoreBridge::call<Answer>(kolvi_layout_fix_template_search, request)
+        .matches.value_or(std::vector<LayoutFixTemplateMatch>{});
   } catch (const std::exception&) {
     return {};
   }

@@ -1,5 +1,6 @@
 #include "AutoKeyboard/LayoutFixTransformationCheck.h"
 
+#include "AutoKeyboard/LayoutFixJSON.h"
 #include "bridge/CoreBridge.h"
 #include "kolvi_core.h"
 
@@ -19,7 +20,7 @@ void to_json(nlohmann::ordered_json& json, const Request& request) {
   json = nlohmann::ordered_json::object();
   json["from"] = request.from;
   json["to"] = request.to;
-  if (request.replacing) json["replacing"] = *request.replacing;
+  putPresent(json, "replacing", request.replacing);
   json["transformations"] = request.transformations;
 }
 
@@ -45,8 +46,8 @@ Result LayoutFixTransformationCheck::check(const std::string& from, const std::s
                                            const std::optional<std::string>& replacing,
                                            const std::vector<KeyboardTransformation>& current) {
   try {
-    return verdict(CoreBridge::call<Answer>(kolvi_layout_fix_transformation_check,
-                                            Request{from, to, replacing, current}));
+    return verdict(
+        CoreBridge::call<Answer>(kolvi_layout_fix_transformation_check, Request{from, to, replacing, current}));
   } catch (const std::exception&) {
     return Result::of(Result::Kind::invalid);
   }

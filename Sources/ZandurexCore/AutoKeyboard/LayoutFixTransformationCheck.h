@@ -23,9 +23,7 @@ struct LayoutFixTransformationCheckResult {
     return {Kind::saved, std::move(list), 0};
   }
   static LayoutFixTransformationCheckResult tooLong(std::int64_t limit) { return {Kind::tooLong, {}, limit}; }
-  static LayoutFixTransformationCheckResult totalTooLong(std::int64_t limit) {
-    return {Kind::totalTooLong, {}, limit};
-  }
+  static LayoutFixTransformationCheckResult totalTooLong(std::int64_t limit) { return {Kind::totalTooLong, {}, limit}; }
   static LayoutFixTransformationCheckResult of(Kind kind) { return {kind, {}, 0}; }
 
   friend bool operator==(const LayoutFixTransformationCheckResult&,

@@ -1,7 +1,6 @@
-#include "AutoKeyboard/AbbreviationEdits.h"
-
 #include <gtest/gtest.h>
 
+#include "AutoKeyboard/AbbreviationEdits.h"
 #include "AutoKeyboard/KeyboardTransformation.h"
 
 namespace zandurex {

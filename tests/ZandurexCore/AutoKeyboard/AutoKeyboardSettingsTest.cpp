@@ -1,7 +1,6 @@
-#include "AutoKeyboard/AutoKeyboardSettings.h"
-
 #include <gtest/gtest.h>
 
+#include "AutoKeyboard/AutoKeyboardSettings.h"
 #include "bridge/CoreBridge.h"
 #include "kolvi_core.h"
 
@@ -11,7 +10,9 @@ namespace {
 using LookBack = AutoKeyboardSettings::LookBack;
 using Kind = AutoKeyboardSettings::Undo::Kind;
 
-AutoKeyboardSettings decodedText(std::string_view text) { return AutoKeyboardSettings::decoded(JSONValue::decode(text)); }
+AutoKeyboardSettings decodedText(std::string_view text) {
+  return AutoKeyboardSettings::decoded(JSONValue::decode(text));
+}
 
 // A record that differs from the defaults in every member.
 AutoKeyboardSettings everyMemberSet() {
@@ -63,11 +64,11 @@ TEST(AutoKeyboardSettings, CanonicalJSONListsTheMembersInDeclarationOrderWithNul
   const auto json = nlohmann::ordered_json::parse(AutoKeyboardSettings::defaults().canonicalJSON());
   std::vector<std::string> keys;
   for (const auto& item : json.items()) keys.push_back(item.key());
-  EXPECT_EQ(keys, (std::vector<std::string>{"enabled", "toggleCombo", "undo", "convertSelectionCombo", "pairs",
-                                            "skipLayouts", "switchSystemLayout", "fixTypos", "fixTyposWithContext",
-                                            "onEnterTab", "sound", "correctionSound", "typoCorrectionSound",
-                                            "excludedApps", "neverWords", "abbreviations", "transformations",
-                                            "doubleTapSeconds", "lookBack"}));
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"enabled", "toggleCombo", "undo", "convertSelectionCombo", "pairs", "skipLayouts",
+                                      "switchSystemLayout", "fixTypos", "fixTyposWithContext", "onEnterTab", "sound",
+                                      "correctionSound", "typoCorrectionSound", "excludedApps", "neverWords",
+                                      "abbreviations", "transformations", "doubleTapSeconds", "lookBack"}));
   EXPECT_TRUE(json["toggleCombo"].is_null());
   EXPECT_TRUE(json["undo"]["combo"].is_null());
 }
@@ -119,10 +120,18 @@ INSTANTIATE_TEST_SUITE_P(
                              [](auto& s) { s.lookBack = LookBack::words(5); }},
                     ClampRow{"NeverWordTrimmedAndLowered", [](auto& s) { s.neverWords = {" Word "}; },
                              [](auto& s) { s.neverWords = {"word"}; }},
-                    ClampRow{"UnknownPairDropped", [](auto& s) { s.pairs = {"en-de", "en-ru"}; },
+                    ClampRow{"UnknownPairDropped",
+                             [](auto& s) {
+                               s.pairs = {"en-de", "en-ru"};
+                             },
                              [](auto& s) { s.pairs = {"en-ru"}; }},
-                    ClampRow{"InvalidTemplateDropped", [](auto& s) { s.transformations = {{" ", "x"}, {"a", "b"}}; },
-                             [](auto& s) { s.transformations = {{"a", "b"}}; }}),
+                    ClampRow{"InvalidTemplateDropped",
+                             [](auto& s) {
+                               s.transformations = {{" ", "x"}, {"a", "b"}};
+                             },
+                             [](auto& s) {
+                               s.transformations = {{"a", "b"}};
+                             }}),
     [](const auto& info) { return info.param.name; });
 
 TEST(AutoKeyboardSettings, StoredDocumentsAreRepairedOnTheWayIn) {
@@ -147,17 +156,16 @@ class LookBackReadTest : public testing::TestWithParam<LookBackRow> {};
 
 TEST_P(LookBackReadTest, Reads) { EXPECT_EQ(LookBack::decoded(GetParam().stored), GetParam().expected); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, LookBackReadTest,
-    testing::Values(LookBackRow{"HalfRoundsAwayFromZero", 2.5, LookBack::words(3)},
-                    LookBackRow{"NegativeHalfRoundsAwayFromZero", -2.5, LookBack::words(-3)},
-                    LookBackRow{"Integer", 4, LookBack::words(4)},
-                    LookBackRow{"HugeNumberHeldInBounds", 1e12, LookBack::words(1'000'000)},
-                    LookBackRow{"SentenceString", "sentence", LookBack::sentence()},
-                    LookBackRow{"NumberAsString", "5", LookBack::sentence()},
-                    LookBackRow{"Boolean", true, LookBack::sentence()},
-                    LookBackRow{"Null", nullptr, LookBack::sentence()}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Rows, LookBackReadTest,
+                         testing::Values(LookBackRow{"HalfRoundsAwayFromZero", 2.5, LookBack::words(3)},
+                                         LookBackRow{"NegativeHalfRoundsAwayFromZero", -2.5, LookBack::words(-3)},
+                                         LookBackRow{"Integer", 4, LookBack::words(4)},
+                                         LookBackRow{"HugeNumberHeldInBounds", 1e12, LookBack::words(1'000'000)},
+                                         LookBackRow{"SentenceString", "sentence", LookBack::sentence()},
+                                         LookBackRow{"NumberAsString", "5", LookBack::sentence()},
+                                         LookBackRow{"Boolean", true, LookBack::sentence()},
+                                         LookBackRow{"Null", nullptr, LookBack::sentence()}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(AutoKeyboardSettings, LookBackWritesACountOrTheWordSentence) {
   EXPECT_EQ(LookBack::words(4).encoded(), JSONValue(4));

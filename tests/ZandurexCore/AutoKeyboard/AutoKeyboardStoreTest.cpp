@@ -1,11 +1,10 @@
-#include "AutoKeyboard/AutoKeyboardStore.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 
+#include "AutoKeyboard/AutoKeyboardStore.h"
 #include "files/LocalDocumentFile.h"
 #include "support/TemporaryFolder.h"
 

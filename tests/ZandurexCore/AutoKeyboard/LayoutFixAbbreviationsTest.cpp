@@ -1,10 +1,9 @@
-#include "AutoKeyboard/LayoutFixAbbreviations.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "ZandurexCore/AutoKeyboard/SampleLayouts.h"
+#include "AutoKeyboard/LayoutFixAbbreviations.h"
+#include "ZandurexCore/AutoKeyboard/StandardLayouts.h"
 
 namespace zandurex {
 namespace {
@@ -26,7 +25,9 @@ TEST(LayoutFixAbbreviations, BuiltInListsOfEveryLanguageAreSorted) {
   }
 }
 
-TEST(LayoutFixAbbreviations, AcceptsANewWordTrimmedInCapitals) { EXPECT_EQ(check("en", " zqx "), AbbreviationCheck::ok("ZQX")); }
+TEST(LayoutFixAbbreviations, AcceptsANewWordTrimmedInCapitals) {
+  EXPECT_EQ(check("en", " zqx "), AbbreviationCheck::ok("ZQX"));
+}
 
 TEST(LayoutFixAbbreviations, ChangingAnAbbreviationIntoItselfIsNoDuplicate) {
   AbbreviationEdits edits = AbbreviationEdits::empty();
@@ -65,21 +66,20 @@ class AbbreviationFormTest : public testing::TestWithParam<FormRow> {};
 
 TEST_P(AbbreviationFormTest, RefusedAsForm) {
   const auto& row = GetParam();
-  EXPECT_EQ(LayoutFixAbbreviations::check(row.language, row.word, row.layouts, AbbreviationEdits::empty(),
-                                          std::nullopt),
-            AbbreviationCheck::refused(Reason::form));
+  EXPECT_EQ(
+      LayoutFixAbbreviations::check(row.language, row.word, row.layouts, AbbreviationEdits::empty(), std::nullopt),
+      AbbreviationCheck::refused(Reason::form));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, AbbreviationFormTest,
-    testing::Values(FormRow{"TwoLetters", "en", "ab", test::usAndRu()},
-                    FormRow{"FiveLetters", "en", "abcde", test::usAndRu()},
-                    FormRow{"Digit", "en", "A1B", test::usAndRu()},
-                    FormRow{"LatinForRussian", "ru", "ABC", test::usAndRu()},
-                    // The core refuses these requests outright.
-                    FormRow{"UnknownLanguage", "xx", "ABC", test::usAndRu()},
-                    FormRow{"NoLayoutOfTheLanguage", "ru", "ЩЪЫ", {test::usLayout()}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Rows, AbbreviationFormTest,
+                         testing::Values(FormRow{"TwoLetters", "en", "ab", test::usAndRu()},
+                                         FormRow{"FiveLetters", "en", "abcde", test::usAndRu()},
+                                         FormRow{"Digit", "en", "A1B", test::usAndRu()},
+                                         FormRow{"LatinForRussian", "ru", "ABC", test::usAndRu()},
+                                         // The core refuses these requests outright.
+                                         FormRow{"UnknownLanguage", "xx", "ABC", test::usAndRu()},
+                                         FormRow{"NoLayoutOfTheLanguage", "ru", "ЩЪЫ", {test::usLayout()}}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(AbbreviationCheck, ReasonsHaveTheirRawTexts) {
   for (const auto reason : {Reason::form, Reason::duplicate, Reason::clash, Reason::word}) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "AutoKeyboard/LayoutFixCore.h"
+#include "ZandurexCore/AutoKeyboard/StandardLayouts.h"
 #include "bridge/CoreBridge.h"
 #include "bridge/RefusalLedger.h"
 #include "kolvi_core.h"
@@ -50,6 +52,31 @@ TEST(KeyClassesFromCore, EmptyRequestStillNamesTheSevenTypoLanguages) {
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->classes().typoLanguages,
             (std::vector<std::string>{"en", "ru", "uk", "de", "es", "fr", "it"}));
+}
+
+TEST(LayoutFixCoreKeyClasses, ClassesTheKeysOfThePairedLayouts) {
+  const auto classes =
+      LayoutFixCore().keyClasses(test::usAndRu(), {"en-ru"}, AutoKeyboardSettings::LookBack::words(2));
+  ASSERT_TRUE(classes);
+  EXPECT_TRUE(classes->boundary.contains("49"));     // space in both
+  EXPECT_TRUE(classes->ambiguous.contains("33"));    // "[" and "х"
+  EXPECT_FALSE(classes->boundary.contains("12"));    // a letter in both
+  EXPECT_FALSE(classes->ambiguous.contains("12"));
+  EXPECT_EQ(classes->historyLimit, 2);
+}
+
+TEST(LayoutFixCoreKeyClasses, TheSentenceLookBackGivesTheLongHistory) {
+  const auto classes = LayoutFixCore().keyClasses({}, {}, AutoKeyboardSettings::LookBack::sentence());
+  ASSERT_TRUE(classes);
+  EXPECT_EQ(classes->historyLimit, 15);
+  EXPECT_EQ(classes->typoLanguages.size(), 7u);
+}
+
+TEST(LayoutFixCoreKeyClasses, AnUnreadablePairIsARefusalCountedAtItsDoor) {
+  const auto before = RefusalLedger::shared().count("kolvi_layout_fix_key_classes");
+  EXPECT_EQ(LayoutFixCore().keyClasses(test::usAndRu(), {"en-en"}, AutoKeyboardSettings::LookBack::sentence()),
+            std::nullopt);
+  EXPECT_EQ(RefusalLedger::shared().count("kolvi_layout_fix_key_classes"), before + 1);
 }
 
 }  // namespace

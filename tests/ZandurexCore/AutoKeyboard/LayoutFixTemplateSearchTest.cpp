@@ -1,8 +1,7 @@
-#include "AutoKeyboard/LayoutFixTemplateSearch.h"
-
 #include <gtest/gtest.h>
 
-#include "ZandurexCore/AutoKeyboard/SampleLayouts.h"
+#include "AutoKeyboard/LayoutFixTemplateSearch.h"
+#include "ZandurexCore/AutoKeyboard/StandardLayouts.h"
 
 namespace zandurex {
 namespace {
@@ -23,7 +22,7 @@ TEST(LayoutFixTemplateSearch, TriggerStartsComeBeforeTextMatches) {
 
 TEST(LayoutFixTemplateSearch, AQueryTypedOnTheOtherLayoutFindsTheTriggerOnlyWithTheCurrentLayout) {
   // "ghb" typed on the US layout is "при" on the Russian one.
-  EXPECT_EQ(LayoutFixTemplateSearch::search("ghb", templates, test::usAndRu(), "xkb:us"), (Matches{{3, false}}));
+  EXPECT_EQ(LayoutFixTemplateSearch::search("ghb", templates, test::usAndRu(), "us"), (Matches{{3, false}}));
   EXPECT_EQ(LayoutFixTemplateSearch::search("ghb", templates, test::usAndRu(), std::nullopt), Matches{});
 }
 

@@ -1,6 +1,6 @@
-#include "AutoKeyboard/LayoutFixTransformationCheck.h"
-
 #include <gtest/gtest.h>
+
+#include "AutoKeyboard/LayoutFixTransformationCheck.h"
 
 namespace zandurex {
 namespace {
