@@ -4,7 +4,8 @@
 #include "AutoKeyboard/LayoutFixDecision.h"
 #include "AutoKeyboard/LayoutFixWordRequest.h"
 #include "AutoKeyboard/LayoutJudging.h"
-#include "ZandurexCore/AutoKeyboard/SampleKeys.h"
+#include "ZandurexCore/AutoKeyboard/RequestKeys.h"
+#include "ZandurexCore/AutoKeyboard/StandardLayouts.h"
 #include "bridge/CoreBridge.h"
 #include "bridge/RefusalLedger.h"
 
@@ -17,7 +18,7 @@ LayoutFixWordRequest typedOnUs(const std::string& word) {
   LayoutFixWordRequest request;
   request.keys = test::usKeys(word);
   request.boundary = "49";
-  request.active = "xkb:us";
+  request.active = "us";
   request.layouts = test::usAndRu();
   request.pairs = {"en-ru"};
   return request;
@@ -46,7 +47,7 @@ const WordRow kWords[] = {
     {"WrongLayoutIsRetypedAndSwitched",
      "ghbdtn",
      {"привет"},
-     Decision{LayoutFixReplacement{{7, "привет ", "xkb:ru"}, {7, "ghbdtn ", "xkb:us"}, 0, {}}}},
+     Decision{LayoutFixReplacement{{7, "привет ", "ru"}, {7, "ghbdtn ", "us"}, 0, {}}}},
     {"KnownEnglishWordIsKept", "hello", {"hello"}, Decision{Decision::Keep{}}},
 };
 
@@ -69,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(LayoutFix, WordDecision, testing::ValuesIn(kWords),
 TEST(WordDecisionRefusal, UnreadableRequestGivesNothingAndIsCounted) {
   const LayoutFixCore core;
   auto request = typedOnUs("ghbdtn");
-  request.active = "xkb:missing";
+  request.active = "missing";
   request.keys = {"not a key"};
   const auto before = RefusalLedger::shared().count("kolvi_layout_fix_candidates");
   EXPECT_EQ(core.candidates(request), std::nullopt);
@@ -78,7 +79,7 @@ TEST(WordDecisionRefusal, UnreadableRequestGivesNothingAndIsCounted) {
 
 TEST(WordRequestShape, AbsentOptionalFieldsAreLeftOut) {
   LayoutFixWordRequest request;
-  request.active = "xkb:us";
+  request.active = "us";
   EXPECT_EQ(test::encodedKeys(request), (std::vector<std::string>{"keys", "active", "layouts", "pairs", "skipLayouts",
                                                                   "neverWords", "abbreviations"}));
   const nlohmann::json json = request;
@@ -110,12 +111,12 @@ const AnswerRow kAnswers[] = {
     {"KeepIgnoresOtherKeys", R"({"action":"keep","text":"x"})", Decision{Decision::Keep{}}},
     {"AskJudge", R"({"action":"askJudge","a":"ыщ","b":"so"})", Decision{Decision::AskJudge{"ыщ", "so"}}},
     {"AskJudgeWithoutB", R"({"action":"askJudge","a":"ыщ"})", std::nullopt},
-    {"SwitchLayout", R"({"action":"switchLayout","switchTo":"xkb:ru"})", Decision{Decision::SwitchLayout{"xkb:ru"}}},
+    {"SwitchLayout", R"({"action":"switchLayout","switchTo":"ru"})", Decision{Decision::SwitchLayout{"ru"}}},
     {"SwitchLayoutWithoutTarget", R"({"action":"switchLayout"})", std::nullopt},
     {"ReplaceKeepsBothSwitches",
-     R"({"action":"replace","deleteCount":3,"text":"ab","switchTo":"xkb:ru","historyUsed":2,
-        "undo":{"deleteCount":2,"text":"xyz","switchTo":"xkb:us"}})",
-     Decision{LayoutFixReplacement{{3, "ab", "xkb:ru"}, {2, "xyz", "xkb:us"}, 2, {}}}},
+     R"({"action":"replace","deleteCount":3,"text":"ab","switchTo":"ru","historyUsed":2,
+        "undo":{"deleteCount":2,"text":"xyz","switchTo":"us"}})",
+     Decision{LayoutFixReplacement{{3, "ab", "ru"}, {2, "xyz", "us"}, 2, {}}}},
     {"ReplaceWithoutHistoryUsed",
      R"({"action":"replace","deleteCount":1,"text":"a","undo":{"deleteCount":1,"text":"b"}})",
      Decision{LayoutFixReplacement{{1, "a", std::nullopt}, {1, "b", std::nullopt}, 0, {}}}},

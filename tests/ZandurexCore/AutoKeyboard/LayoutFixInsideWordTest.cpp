@@ -2,7 +2,8 @@
 
 #include "AutoKeyboard/LayoutFixCore.h"
 #include "AutoKeyboard/LayoutFixInsideWord.h"
-#include "ZandurexCore/AutoKeyboard/SampleKeys.h"
+#include "ZandurexCore/AutoKeyboard/RequestKeys.h"
+#include "ZandurexCore/AutoKeyboard/StandardLayouts.h"
 #include "bridge/CoreBridge.h"
 
 namespace zandurex {
@@ -12,7 +13,7 @@ using Answer = LayoutFixInsideWordAnswer;
 
 // The key of "e" pressed on the US layout.
 LayoutFixInsideWordRequest probe() {
-  return {std::nullopt, std::nullopt, "14", "xkb:us", test::usAndRu(), {"en-ru"}, {}, std::nullopt};
+  return {std::nullopt, std::nullopt, "14", "us", test::usAndRu(), {"en-ru"}, {}, std::nullopt};
 }
 
 TEST(InsideWordFix, ProbeAsksToReadThenTheLetterIsReplacedOnThePartnerLayout) {
@@ -21,8 +22,7 @@ TEST(InsideWordFix, ProbeAsksToReadThenTheLetterIsReplacedOnThePartnerLayout) {
   EXPECT_EQ(core.insideWord(request), (Answer{Answer::Read{}, false}));
   request.left = "прив";
   request.right = "т";
-  EXPECT_EQ(core.insideWord(request),
-            (Answer{LayoutFixReplacement{{1, "у", "xkb:ru"}, {1, "e", "xkb:us"}, 0, {}}, true}));
+  EXPECT_EQ(core.insideWord(request), (Answer{LayoutFixReplacement{{1, "у", "ru"}, {1, "e", "us"}, 0, {}}, true}));
 }
 
 TEST(InsideWordFix, LetterInAMixedScriptWordIsKeptAndMarksTheWord) {
@@ -41,7 +41,7 @@ TEST(InsideWordRequestShape, ProbeLeavesOutTheTextAndThePreferredLayout) {
   EXPECT_EQ(json["skipLayouts"], nlohmann::json::array());
   request.left = "";
   request.right = "";
-  request.preferredCyrillic = "xkb:ru";
+  request.preferredCyrillic = "ru";
   EXPECT_EQ(test::encodedKeys(request), (std::vector<std::string>{"left", "right", "key", "active", "layouts", "pairs",
                                                                   "skipLayouts", "preferredCyrillic"}));
 }
@@ -57,8 +57,8 @@ const AnswerRow kAnswers[] = {
     {"KeepWithoutWordAtCaret", R"({"action":"keep"})", Answer{Answer::Keep{}, false}},
     {"KeepWithWordAtCaret", R"({"action":"keep","wordAtCaret":true})", Answer{Answer::Keep{}, true}},
     {"ReplaceWithoutSwitchKeepsTheUndoSwitch",
-     R"({"action":"replace","deleteCount":2,"text":"𝑎","undo":{"deleteCount":1,"text":"a","switchTo":"xkb:us"}})",
-     Answer{LayoutFixReplacement{{2, "𝑎", std::nullopt}, {1, "a", "xkb:us"}, 0, {}}, false}},
+     R"({"action":"replace","deleteCount":2,"text":"𝑎","undo":{"deleteCount":1,"text":"a","switchTo":"us"}})",
+     Answer{LayoutFixReplacement{{2, "𝑎", std::nullopt}, {1, "a", "us"}, 0, {}}, false}},
     {"ReplaceWithoutUndo", R"({"action":"replace","deleteCount":1,"text":"a"})", std::nullopt},
     {"OtherAction", R"({"action":"wait"})", std::nullopt},
 };

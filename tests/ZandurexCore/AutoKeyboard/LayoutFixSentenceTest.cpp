@@ -6,7 +6,8 @@
 
 #include "AutoKeyboard/LayoutFixCore.h"
 #include "AutoKeyboard/LayoutFixSentence.h"
-#include "ZandurexCore/AutoKeyboard/SampleKeys.h"
+#include "ZandurexCore/AutoKeyboard/RequestKeys.h"
+#include "ZandurexCore/AutoKeyboard/StandardLayouts.h"
 #include "ZandurexCore/support/Gate.h"
 #include "bridge/CoreBridge.h"
 #include "bridge/RefusalLedger.h"
@@ -26,7 +27,7 @@ AutoKeyboardSettings enRu() {
 }
 
 LayoutFixSentenceRequest sentence(const std::string& text, bool atStart = true) {
-  return LayoutFixSentenceRequest(text, atStart, "xkb:us", test::usAndRu(), enRu());
+  return LayoutFixSentenceRequest(text, atStart, "us", test::usAndRu(), enRu());
 }
 
 TEST(SentenceCheck, ChecksTheWordsThenReplacesTheWrongLayout) {
@@ -39,7 +40,7 @@ TEST(SentenceCheck, ChecksTheWordsThenReplacesTheWrongLayout) {
   std::vector<LayoutFixAnswer> known;
   for (const auto& word : check->words) known.push_back({word, word.word == "привет", std::nullopt});
   request.known = known;
-  EXPECT_EQ(core.sentence(request), (Decision{LayoutFixSentenceReplacement{0, 7, "ghbdtn ", "привет ", "xkb:ru", 1}}));
+  EXPECT_EQ(core.sentence(request), (Decision{LayoutFixSentenceReplacement{0, 7, "ghbdtn ", "привет ", "ru", 1}}));
 }
 
 TEST(SentenceCheck, EmojiBeforeTheWordCountsTwoUnits) {

@@ -2,7 +2,8 @@
 
 #include "AutoKeyboard/LayoutFixCore.h"
 #include "AutoKeyboard/LayoutFixTypoRecheck.h"
-#include "ZandurexCore/AutoKeyboard/SampleKeys.h"
+#include "ZandurexCore/AutoKeyboard/RequestKeys.h"
+#include "ZandurexCore/AutoKeyboard/StandardLayouts.h"
 #include "bridge/CoreBridge.h"
 
 namespace zandurex {
@@ -13,7 +14,7 @@ using Decision = LayoutFixRecheckDecision;
 // "weka" was fixed to "wake"; "weak" is the other correction; "up" followed.
 LayoutFixTypoRecheckRequest wakeUp() {
   LayoutFixTypoRecheckRequest request;
-  request.active = "xkb:us";
+  request.active = "us";
   request.layouts = test::usAndRu();
   request.word = "wake";
   request.typed = "weka";
@@ -54,7 +55,7 @@ const AnswerRow kAnswers[] = {
      R"({"action":"replace","deleteCount":5,"text":"weak ","undo":{"deleteCount":5,"text":"wake "}})",
      Decision{LayoutFixReplacement{{5, "weak ", std::nullopt}, {5, "wake ", std::nullopt}, 0, {}}}},
     {"ReplaceDropsTheUndoSwitch",
-     R"({"action":"replace","deleteCount":5,"text":"weak ","historyUsed":2,"undo":{"deleteCount":5,"text":"wake ","switchTo":"xkb:ru"}})",
+     R"({"action":"replace","deleteCount":5,"text":"weak ","historyUsed":2,"undo":{"deleteCount":5,"text":"wake ","switchTo":"ru"}})",
      Decision{LayoutFixReplacement{{5, "weak ", std::nullopt}, {5, "wake ", std::nullopt}, 2, {}}}},
     {"ReplaceWithoutText", R"({"action":"replace","deleteCount":5,"undo":{"deleteCount":5,"text":"wake "}})",
      std::nullopt},

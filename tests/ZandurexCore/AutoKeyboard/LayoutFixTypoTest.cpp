@@ -5,7 +5,8 @@
 
 #include "AutoKeyboard/LayoutFixCore.h"
 #include "AutoKeyboard/LayoutFixTypo.h"
-#include "ZandurexCore/AutoKeyboard/SampleKeys.h"
+#include "ZandurexCore/AutoKeyboard/RequestKeys.h"
+#include "ZandurexCore/AutoKeyboard/StandardLayouts.h"
 #include "bridge/CoreBridge.h"
 
 namespace zandurex {
@@ -17,7 +18,7 @@ LayoutFixTypoRequest typedOnUs(const std::string& word) {
   LayoutFixTypoRequest request;
   request.keys = test::usKeys(word);
   request.boundary = "49";
-  request.active = "xkb:us";
+  request.active = "us";
   request.layouts = test::usAndRu();
   return request;
 }
@@ -79,7 +80,7 @@ const AnswerRow kAnswers[] = {
     {"ScoreWithNoCandidates", R"({"action":"score","candidates":[],"left":"x"})", std::nullopt},
     {"ReplaceDropsTheUndoSwitch",
      R"({"action":"replace","deleteCount":5,"text":"help ","alternatives":["hello"],
-        "undo":{"deleteCount":5,"text":"helo ","switchTo":"xkb:ru"}})",
+        "undo":{"deleteCount":5,"text":"helo ","switchTo":"ru"}})",
      Decision{LayoutFixReplacement{{5, "help ", std::nullopt}, {5, "helo ", std::nullopt}, 0, {"hello"}}}},
     {"ReplaceWithoutUndo", R"({"action":"replace","deleteCount":5,"text":"help "})", std::nullopt},
     {"ActionInAnotherCase", R"({"action":"KEEP"})", std::nullopt},
