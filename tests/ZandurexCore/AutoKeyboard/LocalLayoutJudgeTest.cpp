@@ -97,6 +97,8 @@ TEST_F(LayoutJudge, LateGenerationTimesOutAndKeepsTheGateClosedUntilItEnds) {
   const auto judged = judge();
   auto first = std::async(std::launch::async, [&] { return judged.choose("ghbdtn", "привет"); });
   ASSERT_TRUE(clock.waitForStarted(1));
+  // The model call is under way before the deadline passes.
+  ASSERT_TRUE(test::eventually([&] { return model.state->calls.load() == 1; }));
   EXPECT_EQ(clock.started().front(), 300ms);  // the default when the core gives no deadline
   clock.advance(300ms);
   ASSERT_TRUE(test::settles(first));

@@ -122,6 +122,8 @@ TEST_F(TypoScorer, LateScoringTimesOutAndTheNextCallIsBusyUntilItEnds) {
   const auto shared = scorer();
   auto first = std::async(std::launch::async, [&] { return shared->score("", {"x"}); });
   ASSERT_TRUE(clock.waitForStarted(1));
+  // The model call is under way before the deadline passes.
+  ASSERT_TRUE(test::eventually([&] { return scoring.state->calls.load() == 1; }));
   EXPECT_EQ(clock.started().front(), 250ms);
   clock.advance(250ms);
   ASSERT_TRUE(test::settles(first));
