@@ -10,13 +10,13 @@ namespace zandurex {
 // What a problem report may carry of a finished dictation.
 struct LastDictation {
   enum class Mode { dictation, dictationTranslate, feature, keyboard, bug };
-  std::string id;
+  std::string id{};
   Mode mode = Mode::dictation;
-  std::string recognized;
-  std::optional<std::string> translated;
-  std::optional<std::string> sourceLanguage;
-  std::optional<std::string> targetLanguage;
-  std::vector<std::int16_t> samples;
+  std::string recognized{};
+  std::optional<std::string> translated{};
+  std::optional<std::string> sourceLanguage{};
+  std::optional<std::string> targetLanguage{};
+  std::vector<std::int16_t> samples{};
   double sampleRate = 16000;
   bool audioDropped = false;
 };
