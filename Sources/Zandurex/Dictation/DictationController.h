@@ -139,9 +139,10 @@ class DictationController {
     std::function<void()> cancelCapture{};
     // Seconds since 1970, for the history's dates.
     std::function<double()> wallNow{};
-    std::shared_ptr<TranscriptHistory> history{};
-    std::shared_ptr<LastDictationKeeper> lastDictation{};
+    std::shared_ptr<TranscriptHistory> history = std::make_shared<TranscriptHistory>();
+    std::shared_ptr<LastDictationKeeper> lastDictation = std::make_shared<LastDictationKeeper>();
     // Puts the final text into the target; the dictation insert road.
+    // Without one nothing can be inserted and every insert fails.
     std::function<void(DictationInsert::Request, std::stop_token, DictationInsert::Done)> insertFinalText{};
     std::function<void(const DictationCounters&)> onDictationFinished{};
     // The display text of the paste-last shortcut, none when unbound.

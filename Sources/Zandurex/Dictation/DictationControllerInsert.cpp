@@ -16,6 +16,7 @@ void DictationController::insertReleasingPanel(const std::string& text, std::opt
                                                std::optional<InstantTargetMemory> restoring,
                                                std::shared_ptr<SpaceVoicePaste> offer, std::stop_token stop,
                                                std::function<void(PasteProgress)> done) {
+  if (!dependencies_.insertFinalText) return done({false, nullptr, DictationInsertion::failed});
   const auto delay = std::chrono::milliseconds(dependencies_.settings().clamped().pasteDelayMilliseconds());
   auto pending = std::make_shared<PasteProgress::Pending>();
   // The caller hears once: at the sent paste, or at the end without one.
@@ -58,7 +59,7 @@ std::optional<std::string> DictationController::finishInsertion(DictationInserti
 }
 
 void DictationController::pasteLastDictation() {
-  if (!lastDictationText_) return;
+  if (!lastDictationText_ || !dependencies_.insertFinalText) return;
   const auto delay = std::chrono::milliseconds(dependencies_.settings().clamped().pasteDelayMilliseconds());
   // Paste-last shows nothing, records nothing and counts nothing.
   dependencies_.insertFinalText({*lastDictationText_, delay, std::nullopt, std::nullopt, {}, nullptr}, {},
