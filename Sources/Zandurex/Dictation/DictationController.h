@@ -13,6 +13,9 @@
 
 #include "Dictation/DictationInsert.h"
 #include "Dictation/DictationRecognizer.h"
+#include "Dictation/GenerationOwner.h"
+#include "Dictation/RecognitionReadinessFailure.h"
+#include "Dictation/RecordingWarmUp.h"
 #include "Dictation/DictationSession.h"
 #include "Dictation/DictationTailOutcome.h"
 #include "Dictation/DictationTranslationQueue.h"
@@ -31,6 +34,7 @@
 #include "prompts/PromptExecutor.h"
 #include "terms/TermImprovement.h"
 #include "usage/UsageCounters.h"
+#include "service/SpokenLanguage.h"
 #include "service/TranslationService.h"
 #include "scheduling/RecognitionConsumer.h"
 #include "settings/values/DictationSettings.h"
@@ -41,20 +45,14 @@
 
 namespace zandurex {
 
+class AudioCapture;
 class DictationFinalClaimCleanup;
+class DictationSampleCollector;
 class DictationHUDPanel;
 class DownloadManager;
 class HotkeyCenter;
 class MainQueue;
 class RecognitionWorkScheduler;
-
-// Why a chunk could not be recognised: the speech model was not made ready.
-struct RecognitionReadinessFailure {
-  enum class Kind { downloadFailed, cancelled, loadFailed };
-  Kind kind = Kind::cancelled;
-  std::string text;  // the download's failure text, for downloadFailed
-  bool operator==(const RecognitionReadinessFailure&) const = default;
-};
 
 // Runs one dictation at a time, from the press that starts it to the text in
 // the user's field. Lives on the main thread for the whole process: every
@@ -63,7 +61,7 @@ struct RecognitionReadinessFailure {
 // whose answers come back through the main queue; each asynchronous step
 // remembers `generation` when it starts and drops its result when it moved.
 // The code is split by concern over the DictationController*.cpp files.
-class DictationController {
+class DictationController final : public GenerationOwner {
  public:
   class State {
    public:
@@ -92,51 +90,55 @@ class DictationController {
     MainQueue& mainQueue;
     RecognitionWorkScheduler& recognitionScheduler;
     std::shared_ptr<DownloadManager> downloads;
-    DictationRecognizer recognizer;
+    DictationRecognizer recognizer{};
     // Current dictation settings; readers clamp them.
-    std::function<DictationSettings()> settings;
+    std::function<DictationSettings()> settings{};
     // The clamped settings' minimum silence that ends a speech chunk, for a
     // plain or a secretary session.
-    std::function<double(bool secretary)> minSilenceSeconds;
+    std::function<double(bool secretary)> minSilenceSeconds{};
+    // The clamped settings' start sound of plain dictation.
+    std::function<DictationSound()> startSound{};
     // The HUD appearance of the current settings.
-    std::function<HUDAppearance()> hudAppearance;
-    std::function<TranslationStyleSettings()> style;
-    std::function<void(const TranslationStyleSettings&)> onStyleSelect;
-    std::function<bool(TranslationTarget)> isTargetReady;
-    std::function<std::optional<SubtitleFrame>()> hudSavedFrame;
-    std::function<void(const SubtitleFrame&)> hudFrameChange;
+    std::function<HUDAppearance()> hudAppearance{};
+    std::function<TranslationStyleSettings()> style{};
+    std::function<void(const TranslationStyleSettings&)> onStyleSelect{};
+    std::function<bool(TranslationTarget)> isTargetReady{};
+    std::function<std::optional<SubtitleFrame>()> hudSavedFrame{};
+    std::function<void(const SubtitleFrame&)> hudFrameChange{};
     // The term presets the HUD offers, handed to the continuation.
-    std::function<void(std::function<void(std::vector<HUDPresetChoice>)>)> presetChoices;
-    std::function<std::optional<std::string>()> termPresetID;
-    std::function<bool()> includesGeneralTerms;
-    std::function<void(const std::optional<std::string>&)> onPresetSelect;
-    std::function<void()> onGeneralToggle;
+    std::function<void(std::function<void(std::vector<HUDPresetChoice>)>)> presetChoices{};
+    std::function<std::optional<std::string>()> termPresetID{};
+    std::function<bool()> includesGeneralTerms{};
+    std::function<void(const std::optional<std::string>&)> onPresetSelect{};
+    std::function<void()> onGeneralToggle{};
     // Asks the term vocabulary to apply the current preset again.
-    std::function<void()> termPresetDidChange;
-    std::function<bool()> attenuatesRecognitionInput;
-    std::function<bool()> remembersInstantTarget;
-    std::function<std::optional<std::string>()> dictationMicrophoneUID;
+    std::function<void()> termPresetDidChange{};
+    std::function<bool()> attenuatesRecognitionInput{};
+    std::function<bool()> remembersInstantTarget{};
+    std::function<std::optional<std::string>()> dictationMicrophoneUID{};
     // Makes the recognition model ready, showing the preparation window when
     // needed; answers on the main thread.
-    std::function<void(std::function<void(bool)>)> prepareRecognition;
-    std::function<void(const DictationFailureCounters&)> onDictationFailed;
+    std::function<void(std::function<void(bool)>)> prepareRecognition{};
+    std::function<void(const DictationFailureCounters&)> onDictationFailed{};
+    // The microphone of dictation and what its warm-up needs.
+    RecordingCapture& recordingCapture;
+    RecordingWarmUpContext& warmUpContext;
+    // Opens the dictation microphone; throws what opening it throws.
+    std::function<std::shared_ptr<AudioCapture>()> makeCapture{};
+    // Keeps recognised chunks when the user turned collecting on; none: never.
+    DictationSampleCollector* sampleCollector = nullptr;
     // Registers Escape while recording; none on a desktop without hotkeys.
     HotkeyCenter* hotkeys = nullptr;
     // Whether secure keyboard input is on (the triggers' probe).
-    std::function<bool()> secureInputEnabled;
+    std::function<bool()> secureInputEnabled{};
     // Reports a quiet-microphone verdict on the panel.
-    std::function<void(const QuietMicCheck::Verdict&, DictationHUDPanel&)> presentQuietMic;
+    std::function<void(const QuietMicCheck::Verdict&, DictationHUDPanel&)> presentQuietMic{};
     // The diagnostic journal; the system log's "dictation" category when absent.
-    std::function<void(std::string_view)> journal;
+    std::function<void(std::string_view)> journal{};
     // Monotonic seconds.
-    std::function<double()> now;
+    std::function<double()> now{};
 
     // Finishing, the tail and the insertion.
-    // Stops the microphone after its grace and hands every captured sample
-    // to the chunk buffer; answers the seconds listened after the stop.
-    std::function<void(std::function<void(double)>)> stopAndDrain{};
-    // Stops the microphone at once, without draining.
-    std::function<void()> cancelCapture{};
     // Seconds since 1970, for the history's dates.
     std::function<double()> wallNow{};
     std::shared_ptr<TranscriptHistory> history = std::make_shared<TranscriptHistory>();
@@ -163,6 +165,10 @@ class DictationController {
     std::shared_ptr<TermImprovement> termImprovement{};
     std::function<void(std::function<void(bool)>)> termJudgeIsReady{};
     std::function<void()> raiseTermJudge{};
+    // The spoken language of a text among the allowed ones, with a hint.
+    std::function<std::optional<std::string>(const std::string&, const std::vector<TranslationTarget>&,
+                                             const std::optional<std::string>&)>
+        detectLanguage = &SpokenLanguage::detect;
     // Applies the settings' spoken punctuation and voice commands.
     std::function<std::string(const std::string&)> voicePunctuation{};
   };
@@ -191,7 +197,7 @@ class DictationController {
   };
 
   explicit DictationController(Dependencies dependencies);
-  ~DictationController();
+  ~DictationController() override;
 
   DictationController(const DictationController&) = delete;
   DictationController& operator=(const DictationController&) = delete;
@@ -204,7 +210,7 @@ class DictationController {
 
   // The state machine. Every assignment goes through setState.
   const State& state() const { return state_; }
-  std::int64_t generation() const { return generation_; }
+  std::int64_t generation() const override { return generation_; }
   HotkeyCombo sessionCombo() const { return sessionCombo_; }
   bool currentSessionUsesTranslationHUD() const { return currentSessionUsesTranslationHUD_; }
   const std::string& recognitionSessionID() const { return recognitionSessionID_; }
@@ -234,9 +240,9 @@ class DictationController {
   // `owner` names the application that holds secure input, when known.
   void flashSecureInput(const std::function<std::optional<std::string>()>& owner);
 
-  // Chunk feed: one converted block at a time; `done` runs once its chunk
-  // events are handled (the next block must wait for it).
-  void feed(std::vector<float> block, std::function<void()> done);
+  // Chunk feed: the capture's converted blocks, one at a time in capture
+  // order; their chunk events are handled in the same order.
+  void feed(std::vector<float> block);
   // Claims a place at the scheduler and enqueues the chunk's recognition
   // behind the previous one; never waits for the recognition.
   void recognize(SpeechChunkEvent chunk);
@@ -310,6 +316,8 @@ class DictationController {
   void termPresetDidChange();
 
   void warmUp(std::int64_t generation, HotkeyCombo combo);
+  RecordingWarmUp::Plan warmUpPlan(std::int64_t generation, HotkeyCombo combo);
+  void warmUpEnded(std::int64_t generation, HotkeyCombo combo, RecordingWarmUp::Outcome outcome);
   void failWarmUp(std::int64_t generation, const std::string& reason);
 
   void meter(std::span<const float> block);
@@ -327,6 +335,7 @@ class DictationController {
   void transcribeChunk(const std::shared_ptr<ChunkTask>& task);
   void deliverChunk(const std::shared_ptr<ChunkTask>& task, const RecognizedAudio& audio, double startedAt,
                     bool wasRecording, bool attenuated);
+  void keepSample(const std::shared_ptr<ChunkTask>& task, const std::string& text, bool stillRecording);
   void endChunkTask(const std::shared_ptr<ChunkTask>& task);
 
   // Live draft: not built yet, so every change is dropped.

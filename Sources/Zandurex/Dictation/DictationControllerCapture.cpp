@@ -5,6 +5,7 @@
 #include "HUD/DictationHUDPanel.h"
 #include "concurrency/MainQueue.h"
 #include "hotkeys/HotkeyCenter.h"
+#include "live/SpeechChunkBuffer.h"
 
 namespace zandurex {
 
@@ -26,6 +27,7 @@ void DictationController::beginRecording(HotkeyCombo combo) {
   currentSessionUsesTranslationHUD_ = combo == HotkeyCombo::optionCtrlSpace;
   sessionCombo_ = combo;
   resetSession();
+  dependencies_.lastDictation->beginSession();
   session_.secretaryPauseSettings = dependencies_.settings().clamped();
   resetRecognitionState();
   resetMeters();
@@ -59,19 +61,77 @@ void DictationController::resetMeters() {
 // The warm-up of generation g: each wait is followed by a check that the
 // session is still g's; a newer session or a cancel owns everything then.
 void DictationController::warmUp(std::int64_t g, HotkeyCombo combo) {
-  if (generation_ != g) return;
+  if (generation_ != g || !warmUpTask_) return;
   if (dependencies_.secureInputEnabled && dependencies_.secureInputEnabled()) {
-    failWarmUp(g, "secureInput");
+    failWarmUp(g, RecordingWarmUp::secureInputReason);
     return;
   }
-  dependencies_.prepareRecognition([this, alive = std::weak_ptr(lifetime_), g, combo](bool ready) {
-    if (!alive.lock()) return;
-    if (!ready || generation_ != g || !warmUpTask_ || warmUpTask_->stop_requested()) {
-      failWarmUp(g, "beforeMicrophone");
-      return;
+  const std::weak_ptr<DictationController*> alive = lifetime_;
+  RecordingWarmUp::run(
+      warmUpPlan(g, combo), g, *this, dependencies_.warmUpContext,
+      [this, alive](std::vector<float> block) {
+        if (alive.lock()) feed(std::move(block));
+      },
+      warmUpTask_->get_token(),
+      [this, alive, g, combo](RecordingWarmUp::Outcome outcome) {
+        if (alive.lock()) warmUpEnded(g, combo, std::move(outcome));
+      });
+}
+
+// Every closure may run after the controller went (the capture keeps some),
+// so each holds it weakly.
+RecordingWarmUp::Plan DictationController::warmUpPlan(std::int64_t g, HotkeyCombo combo) {
+  const std::weak_ptr<DictationController*> alive = lifetime_;
+  RecordingWarmUp::Plan plan;
+  plan.makeCapture = dependencies_.makeCapture;
+  plan.minSilenceDuration = [this, alive] { return alive.lock() ? recordingMinSilenceDuration() : 0.0; };
+  plan.playbackAttenuationPercent = [this, alive] {
+    return alive.lock() ? dependencies_.settings().clamped().playbackAttenuationPercent() : std::int64_t(0);
+  };
+  plan.sound = [this, alive, g] {
+    const bool current = alive.lock() && generation_ == g && state_.isActive();
+    return current && dependencies_.startSound ? dependencies_.startSound() : DictationSound::none;
+  };
+  plan.maxChunkSamples = 64'000;
+  plan.rememberedLanguage = lastDetectedSpokenLanguage_;
+  plan.onChunkBufferReady = [this, alive, g](const std::shared_ptr<SpeechChunkBuffer>& buffer) {
+    if (alive.lock() && generation_ == g) session_.chunkBuffer = buffer;
+  };
+  plan.secureInputEnabled = [this, alive] {
+    return alive.lock() && dependencies_.secureInputEnabled && dependencies_.secureInputEnabled();
+  };
+  plan.beforeMicrophone = [this, alive, g, combo](std::stop_token cancel, std::function<void(bool)> done) {
+    if (!alive.lock()) return done(false);
+    dependencies_.prepareRecognition([this, alive, g, combo, cancel, done](bool ready) {
+      if (!alive.lock() || !ready || cancel.stop_requested() || generation_ != g) return done(false);
+      showIndicator(combo);
+      done(true);
+    });
+  };
+  plan.onFirstSound = [this, alive, g] {
+    if (alive.lock() && generation_ == g) sessionIndicator().markListening();
+  };
+  plan.onVadNotReady = [this, alive] {
+    if (alive.lock() && dependencies_.onDictationFailed) {
+      dependencies_.onDictationFailed({DictationFailureReason::modelLoad, "unknown", "none"});
     }
-    showIndicator(combo);
-  });
+  };
+  return plan;
+}
+
+void DictationController::warmUpEnded(std::int64_t g, HotkeyCombo combo, RecordingWarmUp::Outcome outcome) {
+  switch (outcome.kind) {
+    case RecordingWarmUp::Outcome::Kind::started:
+      beginRecordingSession(combo);
+      return;
+    case RecordingWarmUp::Outcome::Kind::failed:
+      failWarmUp(g, outcome.reason);
+      return;
+    case RecordingWarmUp::Outcome::Kind::superseded:
+      // A capture that started for a cancelled session must not go on.
+      if (!state_.isActive()) dependencies_.recordingCapture.stopNow();
+      return;
+  }
 }
 
 // The journal line and the cleared stop request happen for every failure;
@@ -84,7 +144,8 @@ void DictationController::failWarmUp(std::int64_t g, const std::string& reason) 
   if (state_.kind() == State::Kind::warmingUp) setState(State::idle());
   warmUpTask_.reset();
   sessionIndicator().hide();
-  if (reason == "secureInput") flashSecureInput({});
+  if (reason == RecordingWarmUp::secureInputReason) flashSecureInput({});
+  dependencies_.recordingCapture.stopNow();
 }
 
 void DictationController::logWarmUpFailure(const std::string& reason) {

@@ -7,6 +7,7 @@
 
 #include "Dictation/DictationChunkTask.h"
 #include "Dictation/DictationController.h"
+#include "Dictation/DictationSampleCollector.h"
 #include "HUD/DictationHUDPanel.h"
 #include "audio/InputGain.h"
 #include "concurrency/Clocks.h"
@@ -45,15 +46,14 @@ std::size_t wordCount(const std::string& text) {
 
 }  // namespace
 
-void DictationController::feed(std::vector<float> block, std::function<void()> done) {
+void DictationController::feed(std::vector<float> block) {
   const auto buffer = session_.chunkBuffer;
-  if (!buffer) {
-    done();
-    return;
-  }
+  if (!buffer || !dependencies_.recordingCapture.isCapturing()) return;
   meter(block);
+  // Kept for the whole-session pass and a problem report.
+  dependencies_.lastDictation->append(block);
   chunker_.post([this, alive = std::weak_ptr(lifetime_), &queue = dependencies_.mainQueue, buffer,
-                 block = std::move(block), done = std::move(done)]() mutable {
+                 block = std::move(block)]() mutable {
     std::vector<SpeechChunkLifecycleEvent> events;
     std::optional<std::string> failure;
     try {
@@ -61,16 +61,12 @@ void DictationController::feed(std::vector<float> block, std::function<void()> d
     } catch (const std::exception& error) {
       failure = error.what();
     }
-    queue.post([this, alive, buffer, block = std::move(block), done = std::move(done), events = std::move(events),
+    queue.post([this, alive, buffer, block = std::move(block), events = std::move(events),
                 failure = std::move(failure)]() mutable {
       // A cancelled or newer session no longer wants this block's events.
-      if (!alive.lock() || session_.chunkBuffer != buffer) {
-        done();
-        return;
-      }
+      if (!alive.lock() || session_.chunkBuffer != buffer) return;
       if (failure) {
         journal("надиктовка: VAD не разобрал отсчёты — " + *failure);
-        done();
         return;
       }
       for (auto& event : events) {
@@ -82,7 +78,6 @@ void DictationController::feed(std::vector<float> block, std::function<void()> d
       }
       const auto verdict = quietMic_.feed(block);
       if (verdict && dependencies_.presentQuietMic) dependencies_.presentQuietMic(*verdict, sessionIndicator());
-      done();
     });
   });
 }
@@ -248,6 +243,9 @@ void DictationController::deliverChunk(const std::shared_ptr<ChunkTask>& task, c
             formatted("%.2f", decision->minSimilarity) + (decision->ctcReady ? "" : ", CTC-модель не открыта"));
   }
   const std::string recognised = trimmed(audio.text);
+  if (session_.pressMode != DictationPressMode::secretary && dependencies_.sampleCollector) {
+    keepSample(task, recognised, wasRecording);
+  }
   std::string text = recognised;
   if (task->chunk.overlapSamples > 0) {
     const double overlap = double(task->chunk.overlapSamples) / sampleRate;
@@ -276,6 +274,17 @@ void DictationController::deliverChunk(const std::shared_ptr<ChunkTask>& task, c
     }
   }
   endChunkTask(task);
+}
+
+// Writing the sample's files waits on the disk, so it runs off the main
+// thread; the collector lives as long as the application.
+void DictationController::keepSample(const std::shared_ptr<ChunkTask>& task, const std::string& text,
+                                     bool stillRecording) {
+  offMain([collector = dependencies_.sampleCollector, samples = task->chunk.samples, text, seconds = task->seconds(),
+           number = task->number, stillRecording] {
+    collector->keep(samples, sampleRate, text, seconds, number, stillRecording);
+    return std::function<void()>([] {});
+  });
 }
 
 // Every path of a chunk ends here: the claim goes back (a no-op when its

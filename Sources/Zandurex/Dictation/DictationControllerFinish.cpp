@@ -2,6 +2,7 @@
 
 #include "Dictation/DictationController.h"
 #include "Dictation/DictationTailRun.h"
+#include "Dictation/RecordingCapture.h"
 #include "HUD/DictationHUDPanel.h"
 #include "app/Uuid.h"
 #include "dictation/DictationTranscript.h"
@@ -49,14 +50,15 @@ void DictationController::finishRecording(HotkeyCombo combo) {
   endLiveDraft("стоп");
   indicator().showFinishing();
   run->chunkBuffer = session_.chunkBuffer;
-  const auto drained = [this, alive = std::weak_ptr(lifetime_), run](double listened) {
-    if (!alive.lock()) return;
-    run->listened = listened;
-    if (isSuperseded(*run)) return finishingExit(run);
-    finishChunkPath(run);
-  };
-  if (!dependencies_.stopAndDrain) return drained(0);
-  dependencies_.stopAndDrain(drained);
+  dependencies_.recordingCapture.stopAndDrain(
+      [this, alive = std::weak_ptr(lifetime_), run](std::chrono::milliseconds listened) {
+        if (!alive.lock()) return;
+        run->listened = std::chrono::duration<double>(listened).count();
+        if (isSuperseded(*run)) return finishingExit(run);
+        RecordingCapture::logTailExtension("надиктовка", listened);
+        finishChunkPath(run);
+      },
+      run->stop);
 }
 
 void DictationController::finishChunkPath(const std::shared_ptr<FinishingRun>& run) {

@@ -18,18 +18,6 @@ namespace {
 // failure stays readable before the next chunk tries again.
 constexpr std::chrono::milliseconds readinessHold{2000};
 
-std::string described(const RecognitionReadinessFailure& failure) {
-  switch (failure.kind) {
-    case RecognitionReadinessFailure::Kind::downloadFailed:
-      return "downloadFailed(" + failure.text + ")";
-    case RecognitionReadinessFailure::Kind::cancelled:
-      return "cancelled";
-    case RecognitionReadinessFailure::Kind::loadFailed:
-      return "loadFailed";
-  }
-  return {};
-}
-
 }  // namespace
 
 // The speech model must be downloaded and loaded before a chunk is
@@ -47,17 +35,16 @@ void DictationController::checkReadiness(const std::shared_ptr<ChunkTask>& task,
        failed = std::move(failed)](bool prepared) {
         if (!alive.lock()) return;
         if (!wasReady) sessionIndicator().endDownloading();
-        using Kind = RecognitionReadinessFailure::Kind;
         if (task->cancel.stop_requested()) {
-          failed({Kind::cancelled, {}});
+          failed(RecognitionReadinessFailure::cancelled());
         } else if (prepared) {
           loadModel(task, ready, failed);
         } else {
           const auto state = dependencies_.downloads->state(DownloadResource::parakeet);
           if (state.kind() == DownloadState::Kind::failed && !state.reason().empty()) {
-            failed({Kind::downloadFailed, state.reason()});
+            failed(RecognitionReadinessFailure::downloadFailed(state.reason()));
           } else {
-            failed({Kind::cancelled, {}});
+            failed(RecognitionReadinessFailure::cancelled());
           }
         }
       });
@@ -67,16 +54,15 @@ void DictationController::loadModel(const std::shared_ptr<ChunkTask>& task, std:
                                     std::function<void(const RecognitionReadinessFailure&)> failed) {
   offMain([this, prepare = dependencies_.recognizer.prepare, token = task->cancel.get_token(), ready = std::move(ready),
            failed = std::move(failed)] {
-    using Kind = RecognitionReadinessFailure::Kind;
     try {
       prepare(token);
       return std::function<void()>(ready);
     } catch (const CancellationError&) {
-      return std::function<void()>([failed] { failed({Kind::cancelled, {}}); });
+      return std::function<void()>([failed] { failed(RecognitionReadinessFailure::cancelled()); });
     } catch (const std::exception& error) {
       return std::function<void()>([this, failed, what = std::string(error.what())] {
         journal("надиктовка: модель не открылась в память — " + what);
-        failed({Kind::loadFailed, {}});
+        failed(RecognitionReadinessFailure::loadFailed());
       });
     }
   });
@@ -86,14 +72,14 @@ void DictationController::reportReadinessFailure(const std::shared_ptr<ChunkTask
                                                  const RecognitionReadinessFailure& failure,
                                                  std::function<void()> then) {
   auto& panel = sessionIndicator();
-  if (failure.kind == RecognitionReadinessFailure::Kind::downloadFailed) {
-    panel.showRawMessage(failure.text);
-  } else if (failure.kind == RecognitionReadinessFailure::Kind::loadFailed) {
+  if (failure.kind() == RecognitionReadinessFailure::Kind::downloadFailed) {
+    panel.showRawMessage(failure.text());
+  } else if (failure.kind() == RecognitionReadinessFailure::Kind::loadFailed) {
     if (const auto key = RecognitionFailureMessage::lookup(RecognitionFailureReason::loadFailed).messageKey) {
       panel.showMessage(*key);
     }
   }
-  journal("надиктовка: модели распознавания не готовы — " + described(failure));
+  journal("надиктовка: модели распознавания не готовы — " + failure.description());
   if (generation_ == task->generation) recognitionFailed_ = true;
   if (session_.pressMode == DictationPressMode::secretary) {
     then();

@@ -20,7 +20,7 @@ void DictationController::cancelRecording() {
   session_.pollTask.reset();
   unregisterEscape();
   hideAllPanels();
-  if (dependencies_.cancelCapture) dependencies_.cancelCapture();
+  dependencies_.recordingCapture.stopNow();
   dependencies_.lastDictation->dropSession();
   const bool nothingQueued = pendingRecognitions_.empty();
   for (const auto& task : pendingRecognitions_) cancelChunkTask(task);

@@ -3,7 +3,6 @@
 
 #include "Dictation/DictationController.h"
 #include "service/LanguageCode.h"
-#include "service/SpokenLanguage.h"
 
 namespace zandurex {
 
@@ -76,10 +75,11 @@ void DictationController::detectAndTranslate(const std::string& improved, Hotkey
   std::optional<std::string> detected;
   if (combo == HotkeyCombo::optionCtrlSpace) {
     // The target itself is never the spoken language of a translation.
-    detected = SpokenLanguage::detect(improved, without(settings.targets, settings.target), remembered);
-    if (!detected) detected = SpokenLanguage::detect(improved, without(allTargets(), settings.target), remembered);
+    const auto& detect = dependencies_.detectLanguage;
+    detected = detect(improved, without(settings.targets, settings.target), remembered);
+    if (!detected) detected = detect(improved, without(allTargets(), settings.target), remembered);
   } else {
-    detected = SpokenLanguage::detect(improved, {}, remembered);
+    detected = dependencies_.detectLanguage(improved, {}, remembered);
   }
   if (detected) lastDetectedSpokenLanguage_ = detected;
   TailOutcome outcome = TailOutcome::initial(improved, detected, remembered);
