@@ -14,6 +14,7 @@
 #include "concurrency/MainQueue.h"
 #include "dictation/DictationTranscript.h"
 #include "scheduling/RecognitionWorkScheduler.h"
+#include "text/Trimming.h"
 
 namespace zandurex {
 
@@ -25,12 +26,6 @@ std::string formatted(const char* format, double value) {
   char text[32];
   std::snprintf(text, sizeof text, format, value);
   return text;
-}
-
-std::string trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t\n\r\v\f");
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\n\r\v\f") - first + 1);
 }
 
 std::size_t wordCount(const std::string& text) {
@@ -242,7 +237,7 @@ void DictationController::deliverChunk(const std::shared_ptr<ChunkTask>& task, c
             std::to_string(decision->prepared) + " ушло в распознавание, порог " +
             formatted("%.2f", decision->minSimilarity) + (decision->ctcReady ? "" : ", CTC-модель не открыта"));
   }
-  const std::string recognised = trimmed(audio.text);
+  const std::string recognised = trimmedWhitespaceAndNewlines(audio.text);
   if (session_.pressMode != DictationPressMode::secretary && dependencies_.sampleCollector) {
     keepSample(task, recognised, wasRecording);
   }

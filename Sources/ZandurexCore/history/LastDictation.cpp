@@ -1,15 +1,12 @@
 #include "history/LastDictation.h"
 
-#include <algorithm>
-#include <cctype>
+#include "text/Trimming.h"
 
 namespace zandurex {
 
 std::optional<std::string> LastDictationRule::remembered(const std::optional<std::string>& previous,
                                                          const std::string& fresh) {
-  const bool blank =
-      std::all_of(fresh.begin(), fresh.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-  return blank ? previous : std::optional(fresh);
+  return trimmedWhitespaceAndNewlines(fresh).empty() ? previous : std::optional(fresh);
 }
 
 }  // namespace zandurex
