@@ -165,6 +165,8 @@ class DictationController final : public GenerationOwner {
     std::shared_ptr<TermImprovement> termImprovement{};
     std::function<void(std::function<void(bool)>)> termJudgeIsReady{};
     std::function<void()> raiseTermJudge{};
+    std::function<void()> prepareTermJudgeModel{};
+    std::function<void()> prewarmTermJudge{};
     // The spoken language of a text among the allowed ones, with a hint.
     std::function<std::optional<std::string>(const std::string&, const std::vector<TranslationTarget>&,
                                              const std::optional<std::string>&)>
@@ -287,6 +289,11 @@ class DictationController final : public GenerationOwner {
   void runPromptMode(const std::string& text, std::stop_token stop,
                      std::function<void(std::optional<PromptModeResult>)> done);
   const std::optional<std::string>& lastDetectedSpokenLanguage() const { return lastDetectedSpokenLanguage_; }
+  // Gets the term judge ready for a dictation whose text it will judge.
+  void prewarmTermJudgeIfNeeded();
+
+  // The report window is busy: the session's panel says so.
+  void showReportBusy();
 
   // The whole-session pass shared with the window path: the text to use.
   using Recognize = std::function<void(std::vector<float>, std::function<void(std::optional<std::string>)>)>;

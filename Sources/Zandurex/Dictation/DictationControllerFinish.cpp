@@ -236,9 +236,25 @@ void DictationController::settleHUD(const std::shared_ptr<FinishingRun>& run, st
     closeFinishing(run);
   };
   if (!refusal || noticeShown || run->stop.stop_requested()) return finish();
-  // The refusal stays readable before the panel changes again.
+  // The refusal stays readable before the panel changes again; a cancel
+  // cuts the wait short.
   const double wait = indicator().displaySeconds(kRefusalBaseSeconds, *refusal);
-  dependencies_.mainQueue.after(std::chrono::milliseconds(static_cast<std::int64_t>(wait * 1000)), finish);
+  auto once = std::make_shared<std::function<void()>>(finish);
+  auto& queue = dependencies_.mainQueue;
+  const TimerId timer = queue.after(std::chrono::milliseconds(static_cast<std::int64_t>(wait * 1000)), [once] {
+    if (auto step = std::exchange(*once, nullptr)) step();
+  });
+  auto onStop = std::make_shared<std::stop_callback<std::function<void()>>>(
+      run->stop, std::function<void()>([&queue, timer, weak = std::weak_ptr(once)] {
+        queue.post([&queue, timer, weak] {
+          const auto pending = weak.lock();
+          if (!pending) return;
+          queue.cancel(timer);
+          if (auto step = std::exchange(*pending, nullptr)) step();
+        });
+      }));
+  // The stop callback lives as long as the wait.
+  *once = [finish, onStop] { finish(); };
 }
 
 void DictationController::finishingExit(const std::shared_ptr<FinishingRun>& run) {

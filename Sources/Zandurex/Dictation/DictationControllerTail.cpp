@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "Dictation/DictationController.h"
+#include "localization/Localization.h"
 #include "service/LanguageCode.h"
 
 namespace zandurex {
@@ -59,6 +60,18 @@ void DictationController::improvedIfEnabled(const std::string& text, std::stop_t
     journal("надиктовка: модель судьи не в памяти — термины словарём без вопросов, модель поднимаю");
     done(TermImprovement::substitutedBlindly(text, terms));
   });
+}
+
+void DictationController::prewarmTermJudgeIfNeeded() {
+  const bool enabled = dependencies_.improvesDictation && dependencies_.improvesDictation();
+  const bool hasTerms = dependencies_.currentTerms && !dependencies_.currentTerms().empty();
+  if (!enabled || !dependencies_.termImprovement || !hasTerms) return;
+  // The judge's model is only offered for the interface languages it knows.
+  const auto language = Localization::shared()->language().code();
+  const bool judged = language == AppLanguage::Code::uk || language == AppLanguage::Code::en ||
+                      language == AppLanguage::Code::ru;
+  if (judged && dependencies_.prepareTermJudgeModel) dependencies_.prepareTermJudgeModel();
+  if (dependencies_.prewarmTermJudge) dependencies_.prewarmTermJudge();
 }
 
 void DictationController::resolveTail(const std::string& corrected, HotkeyCombo combo, std::stop_token stop,

@@ -32,6 +32,11 @@ class DictationFinishTest : public DictationControllerTest {
     dependencies.onDictationFailed = [this](const DictationFailureCounters& failure) { failures.push_back(failure); };
     dependencies.onDictationFinished = [this](const DictationCounters& counters) { finished.push_back(counters); };
     dependencies.history = history;
+    dependencies.presentPromptPopup = [this](const std::string& text,
+                                             std::function<void(std::optional<std::string>)> answer) {
+      popupShown.push_back(text);
+      answer(popupAnswer);
+    };
     const auto straight = dependencies.insertFinalText;
     dependencies.insertFinalText = [this, straight](DictationInsert::Request request, std::stop_token stop,
                                                     DictationInsert::Done done) {
@@ -44,7 +49,9 @@ class DictationFinishTest : public DictationControllerTest {
 
   // Records one chunk ("chunk 1") and stops with the hold-to-talk release.
   void dictateAndStop(HotkeyCombo combo) {
-    startRecording(combo);
+    // Prompt dictation starts from its own press resolution, not the press handler.
+    controller->beginRecording(combo);
+    controller->beginRecordingSession(combo);
     controller->recognize(chunk(1));
     ASSERT_TRUE(drainUntil([&] { return !recognizer.startedChunks().empty(); }));
     controller->stopHoldToTalk();
@@ -61,6 +68,8 @@ class DictationFinishTest : public DictationControllerTest {
   TranslationService::Done translation;
   std::vector<DictationFailureCounters> failures;
   std::vector<DictationCounters> finished;
+  std::vector<std::string> popupShown;
+  std::optional<std::string> popupAnswer = "confirmed prompt";
   bool holdInsert = false;
   std::stop_token heldInsertStop;
   DictationInsert::Done heldInsert;
@@ -100,6 +109,36 @@ TEST_F(DictationFinishTest, TailBudgetRunningOutInsertsThePreparedTextWithTheTim
   queue.advance(std::chrono::seconds(60));
   EXPECT_EQ(controller->state().kind(), Kind::idle);
   EXPECT_EQ(insertedTexts.size(), 1u);
+}
+
+TEST_F(DictationFinishTest, CancelWhileTheRefusalIsReadEndsTheWaitAtOnce) {
+  dictateAndStop(HotkeyCombo::optionCtrlSpace);
+  ASSERT_TRUE(drainUntil([&] { return bool(translation); }));
+  queue.advance(15s);
+  ASSERT_EQ(controller->state().kind(), Kind::finishing);
+  controller->cancelRecording();
+  queue.drain();
+  EXPECT_EQ(controller->state().kind(), Kind::idle);
+}
+
+TEST_F(DictationFinishTest, RefusedPromptInsertsTheConfirmedPromptAndSaysWhy) {
+  dictateAndStop(HotkeyCombo::promptDictation);
+  ASSERT_TRUE(drainUntil([&] { return !insertedTexts.empty(); }));
+  EXPECT_EQ(popupShown, (std::vector<std::string>{"chunk 1"}));
+  EXPECT_EQ(insertedTexts, (std::vector<std::string>{"confirmed prompt"}));
+  EXPECT_TRUE(journalHas("надиктовка: исполнение промпта отказало — unsupportedDevice"));
+  EXPECT_EQ(controller->indicator().status().messageKey, "hud.promptGenerationUnavailable");
+}
+
+TEST_F(DictationFinishTest, DismissedPromptPopupIsACancelledDictation) {
+  popupAnswer.reset();
+  dictateAndStop(HotkeyCombo::promptDictation);
+  ASSERT_TRUE(drainUntil([&] { return controller->state().kind() == Kind::idle; }));
+  EXPECT_TRUE(insertedTexts.empty());
+  EXPECT_TRUE(journalHas("надиктовка: промпт отменён в попапе, текст не вставлен"));
+  EXPECT_EQ(failures, (std::vector<DictationFailureCounters>{{DictationFailureReason::cancelled, "unknown", "none"}}));
+  ASSERT_EQ(history->records().size(), 1u);
+  EXPECT_EQ(history->records().front().outcome, DictationOutcome::cancelled);
 }
 
 TEST_F(DictationFinishTest, SecureInputKeepsTheTextForPasteLastAndTheHistoryWithoutCounting) {
