@@ -1,10 +1,10 @@
 #include "Dictation/DictationController.h"
 
-#include <cstdio>
 #include <exception>
 #include <utility>
 
 #include "Dictation/DictationChunkTask.h"
+#include "Dictation/DictationJournalText.h"
 #include "HUD/DictationHUDPanel.h"
 #include "concurrency/CancellationError.h"
 #include "concurrency/Clocks.h"
@@ -18,16 +18,6 @@
 #include "scheduling/RecognitionWorkScheduler.h"
 
 namespace zandurex {
-
-namespace {
-
-std::string seconds(double value, const char* format = "%.1f с") {
-  char text[32];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
-
-}  // namespace
 
 DictationController::DictationController(Dependencies dependencies) : dependencies_(std::move(dependencies)) {
   if (!dependencies_.journal) {
@@ -79,7 +69,7 @@ void DictationController::prepareModelsInBackground(bool measured) {
         if (!alive.lock()) return;
         if (!ready) {
           if (measured) journal("прогрев при запуске: модель распознавания — всего " +
-                                seconds(dependencies_.now() - t0) + ", открытие в память не дошли");
+                                journalSeconds(dependencies_.now() - t0) + ", открытие в память не дошли");
           return;
         }
         const double t1 = dependencies_.now();
@@ -91,8 +81,8 @@ void DictationController::prepareModelsInBackground(bool measured) {
           }
           return std::function<void()>([this, measured, t0, t1] {
             const double now = dependencies_.now();
-            if (measured) journal("прогрев при запуске: модель распознавания — всего " + seconds(now - t0) +
-                                  ", открытие в память " + seconds(now - t1));
+            if (measured) journal("прогрев при запуске: модель распознавания — всего " + journalSeconds(now - t0) +
+                                  ", открытие в память " + journalSeconds(now - t1));
           });
         });
       });
@@ -101,7 +91,6 @@ void DictationController::prepareModelsInBackground(bool measured) {
 
 void DictationController::stop() {
   endLiveDraft("завершение");
-  unregisterEscape();
   cancelRecording();
 }
 

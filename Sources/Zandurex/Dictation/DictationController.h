@@ -21,6 +21,8 @@
 #include "Dictation/DictationTranslationQueue.h"
 #include "Dictation/InsertedDictation.h"
 #include "audio/AudioLevelMeter.h"
+#include "audio/InputDeviceInfo.h"
+#include "audio/MicrophoneWait.h"
 #include "audio/PitchTracker.h"
 #include "audio/QuietMicCheck.h"
 #include "audio/SpectrumAnalyzer.h"
@@ -115,7 +117,14 @@ class DictationController final : public GenerationOwner {
     std::function<void()> termPresetDidChange{};
     std::function<bool()> attenuatesRecognitionInput{};
     std::function<bool()> remembersInstantTarget{};
+    // Finds the focused field that takes text and its application (a few
+    // looks while the application's accessibility catches up); answers on
+    // the main thread.
+    std::function<void(std::function<void(std::optional<InstantTargetMemory>)>)> findInstantTarget{};
     std::function<std::optional<std::string>()> dictationMicrophoneUID{};
+    // The device dictation would record from: the chosen microphone, else
+    // the default input.
+    std::function<InputDeviceInfo()> dictationMicrophone{};
     // Makes the recognition model ready, showing the preparation window when
     // needed; answers on the main thread.
     std::function<void(std::function<void(bool)>)> prepareRecognition{};
@@ -373,6 +382,7 @@ class DictationController final : public GenerationOwner {
   SpectrumAnalyzer spectrumAnalyzer_{16'000};
   PitchTracker pitchTracker_{16'000};
   QuietMicCheck quietMic_{16'000};
+  MicrophoneWaitSession micWaitSession_;
   std::optional<std::stop_source> warmUpTask_;
   std::optional<std::stop_source> finishingTask_;
   std::vector<std::string> pieces_;

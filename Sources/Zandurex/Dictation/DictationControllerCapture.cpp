@@ -1,7 +1,7 @@
-#include <cstdio>
 #include <utility>
 
 #include "Dictation/DictationController.h"
+#include "Dictation/DictationJournalText.h"
 #include "HUD/DictationHUDPanel.h"
 #include "concurrency/MainQueue.h"
 #include "hotkeys/HotkeyCenter.h"
@@ -11,11 +11,12 @@ namespace zandurex {
 
 namespace {
 
-std::string tenths(double seconds) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f с", seconds);
-  return text;
-}
+// The panel as the microphone wait tells it that sound arrived.
+struct PanelListening final : ListeningIndicator {
+  explicit PanelListening(DictationHUDPanel& panel) : panel(panel) {}
+  void markListening() override { panel.markListening(); }
+  DictationHUDPanel& panel;
+};
 
 }  // namespace
 
@@ -29,8 +30,17 @@ void DictationController::beginRecording(HotkeyCombo combo) {
   resetSession();
   dependencies_.lastDictation->beginSession();
   session_.secretaryPauseSettings = dependencies_.settings().clamped();
+  if (dependencies_.remembersInstantTarget && dependencies_.remembersInstantTarget() &&
+      dependencies_.findInstantTarget) {
+    auto lookup = std::make_shared<LaterAnswer<InstantTargetMemory>>();
+    session_.instantTargetLookup = lookup;
+    // The lookup only fills its own answer, so it may outlive the session.
+    dependencies_.findInstantTarget(
+        [lookup](std::optional<InstantTargetMemory> memory) { lookup->answer(std::move(memory)); });
+  }
   resetRecognitionState();
   resetMeters();
+  micWaitSession_ = MicrophoneWaitSession();
   warmUpTask_.emplace();
   onMain([this, g, combo] { warmUp(g, combo); });
 }
@@ -108,8 +118,20 @@ RecordingWarmUp::Plan DictationController::warmUpPlan(std::int64_t g, HotkeyComb
       done(true);
     });
   };
+  plan.beforeCaptureStart = [this, alive] {
+    if (!alive.lock() || !dependencies_.dictationMicrophone) return;
+    const InputDeviceInfo device = dependencies_.dictationMicrophone();
+    micWaitSession_ = MicrophoneWaitSession{device, warmUpStartedAt_, true};
+    if (device.isBluetooth) sessionIndicator().showMicrophoneWait(device.name);
+  };
   plan.onFirstSound = [this, alive, g] {
-    if (alive.lock() && generation_ == g) sessionIndicator().markListening();
+    if (!alive.lock() || generation_ != g) return;
+    if (!micWaitSession_.device) {
+      sessionIndicator().markListening();
+      return;
+    }
+    PanelListening listening{sessionIndicator()};
+    micWaitSession_.heardFirstSound(listening, "надиктовка", dependencies_.now());
   };
   plan.onVadNotReady = [this, alive] {
     if (alive.lock() && dependencies_.onDictationFailed) {
@@ -194,7 +216,7 @@ void DictationController::beginRecordingSession(HotkeyCombo combo) {
       if (alive.lock()) cancelRecording();
     });
   }
-  journal("надиктовка: запись пошла через " + tenths(recordingStartedAt_ - warmUpStartedAt_) + " после нажатия");
+  journal("надиктовка: запись пошла через " + journalSeconds(recordingStartedAt_ - warmUpStartedAt_) + " после нажатия");
   if (stopRequestedDuringWarmUp_) {
     stopRequestedDuringWarmUp_ = false;
     moveToFinishing();

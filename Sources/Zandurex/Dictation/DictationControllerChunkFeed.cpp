@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <exception>
 #include <utility>
 #include <variant>
 
 #include "Dictation/DictationChunkTask.h"
 #include "Dictation/DictationController.h"
+#include "Dictation/DictationJournalText.h"
 #include "Dictation/DictationSampleCollector.h"
 #include "HUD/DictationHUDPanel.h"
 #include "audio/InputGain.h"
@@ -21,12 +21,6 @@ namespace zandurex {
 namespace {
 
 constexpr double sampleRate = 16'000;
-
-std::string formatted(const char* format, double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
 
 std::size_t wordCount(const std::string& text) {
   std::size_t count = 0;
@@ -227,15 +221,15 @@ void DictationController::deliverChunk(const std::shared_ptr<ChunkTask>& task, c
                                        double startedAt, bool wasRecording, bool attenuated) {
   const double now = dependencies_.now();
   std::string line = "надиктовка: кусок " + std::to_string(task->number) + " — " +
-                     formatted("%.1f с", task->seconds()) + " звука, ждал очереди " +
-                     formatted("%.1f с", startedAt - task->enqueuedAt) + ", распознан за " +
-                     formatted("%.1f с", now - startedAt) + ", " + (wasRecording ? "по ходу речи" : "после стопа");
+                     journalSeconds(task->seconds()) + " звука, ждал очереди " +
+                     journalSeconds(startedAt - task->enqueuedAt) + ", распознан за " +
+                     journalSeconds(now - startedAt) + ", " + (wasRecording ? "по ходу речи" : "после стопа");
   if (attenuated) line += ", тише на " + std::to_string(int(InputGain::decibels())) + " дБ";
   journal(line);
   if (const auto decision = dependencies_.recognizer.lastVocabularyDecision(); decision && decision->terms > 0) {
     journal("надиктовка: словарь терминов — " + std::to_string(decision->terms) + " стоит, " +
             std::to_string(decision->prepared) + " ушло в распознавание, порог " +
-            formatted("%.2f", decision->minSimilarity) + (decision->ctcReady ? "" : ", CTC-модель не открыта"));
+            journalNumber("%.2f", decision->minSimilarity) + (decision->ctcReady ? "" : ", CTC-модель не открыта"));
   }
   const std::string recognised = trimmedWhitespaceAndNewlines(audio.text);
   if (session_.pressMode != DictationPressMode::secretary && dependencies_.sampleCollector) {
@@ -251,8 +245,8 @@ void DictationController::deliverChunk(const std::shared_ptr<ChunkTask>& task, c
     }
     // The journal never holds dictated words: only how many were cut.
     const std::string dropped = recognised.substr(0, recognised.size() - std::min(recognised.size(), text.size()));
-    journal("надиктовка: нахлёст " + formatted("%.1f с", overlap) + ", прошлый не дослышал " +
-            formatted("%.1f с", unheardTailOfLastChunk_) + " — срезано слов: " + std::to_string(wordCount(dropped)));
+    journal("надиктовка: нахлёст " + journalSeconds(overlap) + ", прошлый не дослышал " +
+            journalSeconds(unheardTailOfLastChunk_) + " — срезано слов: " + std::to_string(wordCount(dropped)));
   }
   if (generation_ != task->generation) {
     endChunkTask(task);

@@ -1,8 +1,8 @@
-#include <cstdio>
 
 #include "Dictation/DictationController.h"
 #include "Dictation/DictationTailRun.h"
 #include "Dictation/RecordingCapture.h"
+#include "Dictation/DictationJournalText.h"
 #include "HUD/DictationHUDPanel.h"
 #include "app/Uuid.h"
 #include "dictation/DictationTranscript.h"
@@ -12,12 +12,6 @@
 namespace zandurex {
 
 namespace {
-
-std::string seconds(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f с", value);
-  return text;
-}
 
 // The paste road's fixed 0.25 s after the paste, for the timing line.
 constexpr double kAfterPasteFloor = 0.25;
@@ -151,12 +145,12 @@ void DictationController::afterTail(const std::shared_ptr<FinishingRun>& run, Ta
     reportFailure(DictationFailureReason::cancelled, code.empty() ? "unknown" : code);
     return finishingExit(run);
   }
-  journal("надиктовка: хвост " + seconds(dependencies_.now() - finishingStartedAt_) + " — ожидание кусков " +
-          seconds(run->wait) + "; за сеанс распознавание " + seconds(recognizeElapsed_) + ", перевод " +
-          seconds(translateElapsed_) + ", стиль " + seconds(styleElapsed_) + "; пол: тишина после стопа " +
-          seconds(run->listened) + ", вставка " +
+  journal("надиктовка: хвост " + journalSeconds(dependencies_.now() - finishingStartedAt_) + " — ожидание кусков " +
+          journalSeconds(run->wait) + "; за сеанс распознавание " + journalSeconds(recognizeElapsed_) + ", перевод " +
+          journalSeconds(translateElapsed_) + ", стиль " + journalSeconds(styleElapsed_) + "; пол: тишина после стопа " +
+          journalSeconds(run->listened) + ", вставка " +
           std::to_string(dependencies_.settings().clamped().pasteDelayMilliseconds()) + " мс + " +
-          seconds(kAfterPasteFloor));
+          journalSeconds(kAfterPasteFloor));
   InsertedDictation inserted = insertedDictation(run->combo, outcome);
   inserted.latency = latency;
   inserted.reportable = reportable(run->combo, outcome, dependencies_.lastDictation->takeSession());

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "Dictation/LaterAnswer.h"
 #include "app/Uuid.h"
 #include "dictation/DictationPressMode.h"
 #include "hud/HUDAppearance.h"
+#include "insertion/InstantTargetRestorer.h"
 #include "live/SpeechChunkBuffer.h"
 #include "settings/values/DictationSettings.h"
 #include "settings/values/KeyCombo.h"
@@ -53,8 +55,11 @@ struct DictationSession {
   // Voice submit.
   bool spaceVoiceSecretaryStop = false;
 
-  // Chunking.
+  // Chunking and target.
   std::shared_ptr<SpeechChunkBuffer> chunkBuffer;
+  // The field focused when recording started, when the user wants the text
+  // to go back there.
+  std::shared_ptr<LaterAnswer<InstantTargetMemory>> instantTargetLookup;
 
   // Sliding-window path.
   WindowPath windowPath = WindowPath::none;

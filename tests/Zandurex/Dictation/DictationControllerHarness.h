@@ -23,6 +23,8 @@
 #include "Dictation/DictationController.h"
 #include "Dictation/RecordingCapture.h"
 #include "audio/AudioCapture.h"
+#include "ZandurexEngine/support/ScriptedDetector.h"
+#include "audio/AudioCapture.h"
 #include "audio/LazyAudioBufferConverter.h"
 #include "audio/SystemAudioFader.h"
 #include "OffscreenApplication.h"
@@ -108,12 +110,39 @@ class SteadyPlayback final : public PlaybackFading {
   void restore() override {}
 };
 
+// A microphone whose blocks the test hands over.
+class ScriptedMicrophone final : public AudioCapture {
+ public:
+  ~ScriptedMicrophone() override { stop(); }
+  OwnedPCMFormat format() const override { return OwnedPCMFormat::recognition(); }
+  CaptureStart startBlocks(CaptureIOProc::BlockHandler onBlock, CaptureEndHandler) override {
+    std::lock_guard lock(mutex_);
+    onBlock_ = std::move(onBlock);
+    return CaptureStart::started;
+  }
+  void deliver(OwnedPCMBlock block) {
+    std::lock_guard lock(mutex_);
+    if (onBlock_) onBlock_(std::move(block));
+  }
+
+ protected:
+  void stopCapture() override {
+    std::lock_guard lock(mutex_);
+    onBlock_ = nullptr;
+  }
+
+ private:
+  std::mutex mutex_;
+  CaptureIOProc::BlockHandler onBlock_;
+};
+
 // The desktop as the warm-up sees it: the microphone is allowed and every
 // model is there, so a run goes as far as the test's recognition answer
-// lets it.
+// lets it. The voice-activity detector follows the test's script.
 class ReadyWarmUpContext final : public RecordingWarmUpContext {
  public:
   explicit ReadyWarmUpContext(RecordingCapture& capture) : capture_(capture) {}
+  std::shared_ptr<ScriptedDetector> detector = std::make_shared<ScriptedDetector>(std::map<int, VadStreamEvent>{});
   void requestMicrophoneAccess(std::function<void(bool)> done) override { done(true); }
   void showMicrophoneDenied() override {}
   bool secureInputEnabled() override { return false; }
@@ -121,8 +150,10 @@ class ReadyWarmUpContext final : public RecordingWarmUpContext {
   void showVadDownload() override {}
   void endVadDownload() override {}
   void prepareVad(std::stop_token, std::function<void(bool)> done) override { done(true); }
-  void loadVad(std::function<void(VadLoad)> done) override { done({}); }
-  std::unique_ptr<BlockConverting> makeConverter(const AudioCapture&) override { return nullptr; }
+  void loadVad(std::function<void(VadLoad)> done) override { done({detector, nullptr}); }
+  std::unique_ptr<BlockConverting> makeConverter(const AudioCapture&) override {
+    return std::make_unique<LazyAudioBufferConverter>();
+  }
   void startVocabulary(const std::optional<std::string>&, std::function<void()> done) override { done(); }
   void playSound(DictationSound, std::stop_token, std::function<void()> done) override { done(); }
   RecordingCapture& recordingCapture() override { return capture_; }
@@ -150,10 +181,26 @@ class DictationControllerTest : public ::testing::Test {
         .minSilenceSeconds = [](bool secretary) { return secretary ? 2.0 : 0.6; },
         .hudAppearance = [] { return HUDAppearance(); },
         .style = [] { return TranslationStyleSettings::defaults(); },
+        .presetChoices =
+            [](std::function<void(std::vector<HUDPresetChoice>)> answer) {
+              answer({{HUDPresetLabel::generalPresetID(), "Общие"}, {"medicine", "Медицина"}, {"law", "Право"}});
+            },
+        .termPresetID = [this] { return presetID; },
+        .onPresetSelect = [this](const std::optional<std::string>& id) { presetSelections.push_back(id); },
+        .termPresetDidChange = [this] { ++presetReapplies; },
+        .remembersInstantTarget = [this] { return remembersTarget; },
+        .findInstantTarget =
+            [this](std::function<void(std::optional<InstantTargetMemory>)> answer) {
+              targetAnswer = std::move(answer);
+            },
+        .dictationMicrophone = [this] { return microphoneDevice; },
         .prepareRecognition = [this](std::function<void(bool)> answer) { recognitionReady = std::move(answer); },
         .recordingCapture = capture,
         .warmUpContext = warmUpContext,
-        .makeCapture = []() -> std::shared_ptr<AudioCapture> { throw std::runtime_error("микрофона нет"); },
+        .makeCapture = [this]() -> std::shared_ptr<AudioCapture> {
+          if (!microphone) throw std::runtime_error("микрофона нет");
+          return microphone;
+        },
         .secureInputEnabled = [this] { return secureInput; },
         .journal = [this](std::string_view line) { journalLines.emplace_back(line); },
         .now = [this] { return clock; },
@@ -242,6 +289,10 @@ class DictationControllerTest : public ::testing::Test {
   SteadyPlayback playback;
   RecordingCapture capture{queue, playback};
   ReadyWarmUpContext warmUpContext{capture};
+  std::shared_ptr<ScriptedMicrophone> microphone;
+  bool remembersTarget = false;
+  std::function<void(std::optional<InstantTargetMemory>)> targetAnswer;
+  InputDeviceInfo microphoneDevice{"Встроенный микрофон", std::nullopt, false};
   CountingAdmission admission;
   RecognitionWorkScheduler scheduler{admission};
   GatedRecognizer recognizer;
@@ -257,6 +308,9 @@ class DictationControllerTest : public ::testing::Test {
   // What the finishing road handed to insertion, and how insertion answers.
   std::vector<std::string> insertedTexts;
   DictationInsertion insertionResult = DictationInsertion::pasted;
+  std::optional<std::string> presetID;
+  std::vector<std::optional<std::string>> presetSelections;
+  int presetReapplies = 0;
   std::shared_ptr<DownloadManager> downloads;
   std::unique_ptr<DictationController> controller;
 };

@@ -116,6 +116,25 @@ TEST_F(DictationControllerTest, TranslatedPressUsesTheTranslationPanelForTheWhol
   EXPECT_TRUE(controller->currentSessionUsesTranslationHUD());
 }
 
+// The field of the press is looked up beside the warm-up; whoever inserts
+// the text later gets the answer whenever it came.
+TEST_F(DictationControllerTest, RememberedFieldIsLookedUpWhenTheUserWantsIt) {
+  press(*controller, HotkeyCombo::optionSpace);
+  EXPECT_FALSE(controller->session().instantTargetLookup);
+  EXPECT_FALSE(targetAnswer);
+  controller->handleCross();
+
+  remembersTarget = true;
+  press(*controller, HotkeyCombo::optionSpace);
+  const auto lookup = controller->session().instantTargetLookup;
+  ASSERT_TRUE(lookup);
+  std::optional<std::string> found;
+  lookup->then([&](const std::optional<InstantTargetMemory>& memory) { found = memory->bundleIdentifier; });
+  ASSERT_TRUE(targetAnswer);
+  targetAnswer(InstantTargetMemory{FocusedTarget{4242, true, "text", nullptr, false}, "org.gnome.gedit"});
+  EXPECT_EQ(found, "org.gnome.gedit");
+}
+
 TEST_F(DictationControllerTest, MenuPressStartsAHandsFreeSession) {
   controller->handlePress(HotkeyCombo::optionSpace, DictationPressSource::menu);
   EXPECT_EQ(controller->session().source, DictationPressSource::menu);
