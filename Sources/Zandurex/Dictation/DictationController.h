@@ -31,6 +31,9 @@
 #include "hud/HUDAppearance.h"
 #include "hud/HUDControlGroup.h"
 #include "hud/HUDPresetLabel.h"
+#include "hud/LanguageSelectionIntent.h"
+#include "settings/ObserverToken.h"
+#include "translation/TranslationLanguagesModel.h"
 #include "history/LastDictationKeeper.h"
 #include "history/TranscriptHistory.h"
 #include "prompts/PromptExecutor.h"
@@ -304,6 +307,11 @@ class DictationController final : public GenerationOwner {
   // The report window is busy: the session's panel says so.
   void showReportBusy();
 
+  // Connects the panel's target-language buttons to the user's translation
+  // languages and keeps their highlight in step with the chosen target.
+  void bindTranslationLanguages(std::shared_ptr<TranslationLanguagesModel> model);
+  const LanguageSelectionIntent& languageSelectionIntent() const { return *languageSelectionIntent_; }
+
   // The whole-session pass shared with the window path: the text to use.
   using Recognize = std::function<void(std::vector<float>, std::function<void(std::optional<std::string>)>)>;
   static void stopText(MainQueue& queue, const std::string& joined, const CapturedAudio& audio, bool attenuates,
@@ -420,6 +428,12 @@ class DictationController final : public GenerationOwner {
 
   std::optional<std::string> lastDictationText_;
   DictationTranslationQueue translationQueue_{dependencies_.mainQueue};
+  std::shared_ptr<TranslationLanguagesModel> translationLanguages_;
+  // Shared with the panels' language menus: a target changed elsewhere
+  // outdates a choice still under way there.
+  std::shared_ptr<LanguageSelectionIntent> languageSelectionIntent_ = std::make_shared<LanguageSelectionIntent>(
+      [alive = std::weak_ptr(lifetime_)] { return alive.lock() ? std::uint64_t((*alive.lock())->generation_) : 0; });
+  ObserverToken languageSelectionToken_;
 };
 
 }  // namespace zandurex
