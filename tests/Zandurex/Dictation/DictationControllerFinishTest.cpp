@@ -32,6 +32,7 @@ class DictationFinishTest : public DictationControllerTest {
     dependencies.onDictationFailed = [this](const DictationFailureCounters& failure) { failures.push_back(failure); };
     dependencies.onDictationFinished = [this](const DictationCounters& counters) { finished.push_back(counters); };
     dependencies.history = history;
+    dependencies.lastDictation = keeper;
     dependencies.presentPromptPopup = [this](const std::string& text,
                                              std::function<void(std::optional<std::string>)> answer) {
       popupShown.push_back(text);
@@ -62,7 +63,19 @@ class DictationFinishTest : public DictationControllerTest {
                        [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
   }
 
+  // Records one chunk and keeps a second of session audio that the whole
+  // pass recognises as "chunk 0" (its samples are 0.5).
+  void dictateWithSessionAudioAndStop() {
+    controller->beginRecording(HotkeyCombo::optionSpace);
+    controller->beginRecordingSession(HotkeyCombo::optionSpace);
+    keeper->append(std::vector<float>(16'000, 0.5f));
+    controller->recognize(chunk(1));
+    ASSERT_TRUE(drainUntil([&] { return !recognizer.startedChunks().empty(); }));
+    controller->stopHoldToTalk();
+  }
+
   std::shared_ptr<TranscriptHistory> history = std::make_shared<TranscriptHistory>();
+  std::shared_ptr<LastDictationKeeper> keeper = std::make_shared<LastDictationKeeper>();
   std::vector<std::string> translationAsked;
   std::stop_token translationStop;
   TranslationService::Done translation;
@@ -139,6 +152,31 @@ TEST_F(DictationFinishTest, DismissedPromptPopupIsACancelledDictation) {
   EXPECT_EQ(failures, (std::vector<DictationFailureCounters>{{DictationFailureReason::cancelled, "unknown", "none"}}));
   ASSERT_EQ(history->records().size(), 1u);
   EXPECT_EQ(history->records().front().outcome, DictationOutcome::cancelled);
+}
+
+TEST_F(DictationFinishTest, WholeSessionPassWaitsItsTurnAtTheSchedulerAndWins) {
+  dictateWithSessionAudioAndStop();
+  ASSERT_TRUE(drainUntil([&] { return controller->state().kind() == Kind::idle; }));
+  EXPECT_EQ(recognizer.startedChunks(), (std::vector<int>{1, 0}));
+  EXPECT_EQ(admission.claims, 2) << "the whole pass claims its place like a chunk";
+  EXPECT_EQ(admission.releases, 2);
+  EXPECT_EQ(insertedTexts, (std::vector<std::string>{"chunk 0"}));
+  EXPECT_TRUE(std::any_of(journalLines.begin(), journalLines.end(), [](const std::string& line) {
+    return line.rfind("надиктовка: целый проход — 1.0 с звука за ", 0) == 0 && line.ends_with(", взят целый");
+  }));
+}
+
+TEST_F(DictationFinishTest, WholeSessionPassLateForItsDeadlineKeepsTheJoinedText) {
+  recognizer.hold(0);
+  dictateWithSessionAudioAndStop();
+  ASSERT_TRUE(drainUntil([&] { return recognizer.startedChunks().size() == 2; }));
+  queue.advance(3s);
+  ASSERT_TRUE(drainUntil([&] { return !insertedTexts.empty(); }));
+  EXPECT_EQ(insertedTexts, (std::vector<std::string>{"chunk 1"}));
+  EXPECT_TRUE(journalHasPrefix("надиктовка: целый проход — 1.0 с звука за "));
+  EXPECT_TRUE(std::any_of(journalLines.begin(), journalLines.end(), [](const std::string& line) {
+    return line.ends_with(", взят склейка (срок или отмена)");
+  }));
 }
 
 TEST_F(DictationFinishTest, SecureInputKeepsTheTextForPasteLastAndTheHistoryWithoutCounting) {
