@@ -20,6 +20,7 @@
 #include "Dictation/DictationTailOutcome.h"
 #include "Dictation/DictationTranslationQueue.h"
 #include "Dictation/InsertedDictation.h"
+#include "Dictation/LaterAnswer.h"
 #include "audio/AudioLevelMeter.h"
 #include "audio/InputDeviceInfo.h"
 #include "audio/MicrophoneWait.h"
@@ -194,10 +195,8 @@ class DictationController final : public GenerationOwner {
   struct PasteProgress {
     // The paste went out; `pending` answers the final insertion later.
     struct Pending {
-      std::optional<DictationInsertion> result;
-      std::vector<std::function<void(DictationInsertion)>> waiters;
+      LaterAnswer<DictationInsertion> result;
       std::stop_source cancel;
-      void then(std::function<void(DictationInsertion)> waiter);
     };
     bool pasteSent = false;
     std::shared_ptr<Pending> pending;           // when the paste was sent

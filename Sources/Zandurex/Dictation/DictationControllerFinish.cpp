@@ -159,12 +159,19 @@ void DictationController::afterTail(const std::shared_ptr<FinishingRun>& run, Ta
 
 void DictationController::insertOutcome(const std::shared_ptr<FinishingRun>& run, const TailOutcome& outcome,
                                         InsertedDictation inserted, std::optional<std::string> refusal) {
-  if (isSuperseded(*run) || run->stop.stop_requested()) return finishingExit(run);
-  insertReleasingPanel(outcome.textToPaste, outcome.promptModeTargetPid, std::nullopt, run->offer, run->stop,
-                       [this, alive = std::weak_ptr(lifetime_), run, outcome, inserted = std::move(inserted),
-                        refusal = std::move(refusal)](PasteProgress progress) {
-                         if (alive.lock()) afterPaste(run, outcome, inserted, refusal, std::move(progress));
-                       });
+  const auto insert = [this, alive = std::weak_ptr(lifetime_), run, outcome, inserted = std::move(inserted),
+                       refusal = std::move(refusal)](const std::optional<InstantTargetMemory>& memory) {
+    if (!alive.lock()) return;
+    if (isSuperseded(*run) || run->stop.stop_requested()) return finishingExit(run);
+    insertReleasingPanel(outcome.textToPaste, outcome.promptModeTargetPid, memory, run->offer, run->stop,
+                         [this, alive, run, outcome, inserted, refusal](PasteProgress progress) {
+                           if (alive.lock()) afterPaste(run, outcome, inserted, refusal, std::move(progress));
+                         });
+  };
+  // The field of the press, unless the prompt named its own target.
+  const auto lookup = session_.instantTargetLookup;
+  if (outcome.promptModeTargetPid || !lookup) return insert(std::nullopt);
+  lookup->then(insert);
 }
 
 void DictationController::afterPaste(const std::shared_ptr<FinishingRun>& run, const TailOutcome& outcome,
@@ -188,17 +195,20 @@ void DictationController::afterPaste(const std::shared_ptr<FinishingRun>& run, c
   }
   if (!notice) {
     // The rest of the paste runs on; the HUD is released now.
-    progress.pending->then([this, alive = std::weak_ptr(lifetime_), g, inserted](DictationInsertion insertion) {
-      if (!alive.lock()) return;
+    progress.pending->result.then([this, alive = std::weak_ptr(lifetime_), g, inserted](
+                                      const std::optional<DictationInsertion>& answered) {
+      if (!alive.lock() || !answered) return;
+      const DictationInsertion insertion = *answered;
       const bool current = generation_ == g;
       const auto key = finishInsertion(insertion, inserted, current);
       if (key && current && state_.kind() == State::Kind::idle) indicator().flash(*key, kMessageFlashSeconds);
     });
     return settled(std::nullopt, false);
   }
-  progress.pending->then([this, alive = std::weak_ptr(lifetime_), g, inserted, notice, isCurrent, settled,
-                          stop = run->stop](DictationInsertion insertion) {
-    if (!alive.lock()) return;
+  progress.pending->result.then([this, alive = std::weak_ptr(lifetime_), g, inserted, notice, isCurrent, settled,
+                                 stop = run->stop](const std::optional<DictationInsertion>& answered) {
+    if (!alive.lock() || !answered) return;
+    const DictationInsertion insertion = *answered;
     const bool current = generation_ == g;
     const auto key = finishInsertion(insertion, inserted, current);
     if (!current || stop.stop_requested()) return settled(std::nullopt, false);

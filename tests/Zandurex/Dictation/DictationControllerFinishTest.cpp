@@ -33,6 +33,10 @@ class DictationFinishTest : public DictationControllerTest {
     dependencies.onDictationFinished = [this](const DictationCounters& counters) { finished.push_back(counters); };
     dependencies.history = history;
     dependencies.lastDictation = keeper;
+    dependencies.remembersInstantTarget = [this] { return remembersField; };
+    dependencies.findInstantTarget = [this](std::function<void(std::optional<InstantTargetMemory>)> answer) {
+      fieldLookup = std::move(answer);
+    };
     dependencies.presentPromptPopup = [this](const std::string& text,
                                              std::function<void(std::optional<std::string>)> answer) {
       popupShown.push_back(text);
@@ -41,6 +45,7 @@ class DictationFinishTest : public DictationControllerTest {
     const auto straight = dependencies.insertFinalText;
     dependencies.insertFinalText = [this, straight](DictationInsert::Request request, std::stop_token stop,
                                                     DictationInsert::Done done) {
+      restoredPids.push_back(request.restoring ? std::optional(request.restoring->field.pid) : std::nullopt);
       if (!holdInsert) return straight(std::move(request), stop, std::move(done));
       insertedTexts.push_back(request.text);
       heldInsertStop = stop;
@@ -83,6 +88,9 @@ class DictationFinishTest : public DictationControllerTest {
   std::vector<DictationCounters> finished;
   std::vector<std::string> popupShown;
   std::optional<std::string> popupAnswer = "confirmed prompt";
+  bool remembersField = false;
+  std::function<void(std::optional<InstantTargetMemory>)> fieldLookup;
+  std::vector<std::optional<std::int32_t>> restoredPids;
   bool holdInsert = false;
   std::stop_token heldInsertStop;
   DictationInsert::Done heldInsert;
@@ -177,6 +185,18 @@ TEST_F(DictationFinishTest, WholeSessionPassLateForItsDeadlineKeepsTheJoinedText
   EXPECT_TRUE(std::any_of(journalLines.begin(), journalLines.end(), [](const std::string& line) {
     return line.ends_with(", взят склейка (срок или отмена)");
   }));
+}
+
+TEST_F(DictationFinishTest, InsertionWaitsForTheFieldOfThePressAndGoesBackThere) {
+  remembersField = true;
+  dictateAndStop(HotkeyCombo::optionSpace);
+  for (int round = 0; round < 50; ++round) drainUntil([] { return true; });
+  EXPECT_TRUE(insertedTexts.empty()) << "the field of the press is not known yet";
+  ASSERT_TRUE(fieldLookup);
+  fieldLookup(InstantTargetMemory{FocusedTarget{7, true, "text", nullptr, false}, "org.example.editor"});
+  ASSERT_TRUE(drainUntil([&] { return controller->state().kind() == Kind::idle; }));
+  EXPECT_EQ(insertedTexts, (std::vector<std::string>{"chunk 1"}));
+  EXPECT_EQ(restoredPids, (std::vector<std::optional<std::int32_t>>{7}));
 }
 
 TEST_F(DictationFinishTest, SecureInputKeepsTheTextForPasteLastAndTheHistoryWithoutCounting) {
