@@ -172,7 +172,7 @@ class DictationControllerTest : public ::testing::Test {
   }
 
   void makeController(DictationRecognizer record) {
-    controller = std::make_unique<DictationController>(DictationController::Dependencies{
+    DictationController::Dependencies dependencies{
         .mainQueue = queue,
         .recognitionScheduler = scheduler,
         .downloads = downloads,
@@ -204,13 +204,30 @@ class DictationControllerTest : public ::testing::Test {
         .secureInputEnabled = [this] { return secureInput; },
         .journal = [this](std::string_view line) { journalLines.emplace_back(line); },
         .now = [this] { return clock; },
-    });
+        .wallNow = [this] { return 1'000'000 + clock; },
+        .insertFinalText = [this](DictationInsert::Request request, std::stop_token, DictationInsert::Done done) {
+          insertedTexts.push_back(request.text);
+          done(insertionResult);
+        },
+    };
+    adjust(dependencies);
+    controller = std::make_unique<DictationController>(std::move(dependencies));
   }
+
+  // Lets a suite give the controller further services.
+  virtual void adjust(DictationController::Dependencies&) {}
 
   void TearDown() override {
     // Recognitions still held would keep their workers waiting.
     for (int number = 0; number < 16; ++number) recognizer.release(number);
-    drainUntil([&] { return true; });
+    // A released recognition's worker still posts its answer to the queue,
+    // which must outlive that post: wait until the scheduler has given
+    // every claim back, then let the last answers land.
+    drainUntil([&] { return admission.releases >= admission.claims; });
+    for (int round = 0; round < 20; ++round) {
+      queue.drain();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     controller.reset();
     queue.drain();
   }
@@ -295,6 +312,9 @@ class DictationControllerTest : public ::testing::Test {
   double clock = 100;
   std::function<void(bool)> recognitionReady;
   std::vector<std::string> journalLines;
+  // What the finishing road handed to insertion, and how insertion answers.
+  std::vector<std::string> insertedTexts;
+  DictationInsertion insertionResult = DictationInsertion::pasted;
   std::optional<std::string> presetID;
   std::vector<std::optional<std::string>> presetSelections;
   int presetReapplies = 0;
