@@ -70,6 +70,35 @@ AtspiRef<AtspiAccessible> childAt(AtspiAccessible* parent, int index) {
   return child;
 }
 
+std::optional<std::string> textOf(AtspiAccessible* accessible) {
+  const AtspiRef<AtspiText> iface(atspi_accessible_get_text_iface(accessible));
+  if (!iface) return std::nullopt;
+  GError* error = nullptr;
+  const int count = atspi_text_get_character_count(iface.get(), &error);
+  if (error != nullptr || count < 0) {
+    forget(error);
+    return std::nullopt;
+  }
+  gchar* content = atspi_text_get_text(iface.get(), 0, count, &error);
+  const bool failed = error != nullptr || content == nullptr;
+  forget(error);
+  if (failed) return std::nullopt;
+  std::string result(content);
+  g_free(content);
+  return result;
+}
+
+std::optional<std::string> objectAttribute(AtspiAccessible* accessible, const char* name) {
+  GError* error = nullptr;
+  GHashTable* attributes = atspi_accessible_get_attributes(accessible, &error);
+  forget(error);
+  if (attributes == nullptr) return std::nullopt;
+  const auto* value = static_cast<const char*>(g_hash_table_lookup(attributes, name));
+  std::optional<std::string> result = value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+  g_hash_table_unref(attributes);
+  return result;
+}
+
 bool isOwnElement(AtspiAccessible* accessible) { return processIdOf(accessible) == std::int32_t(getpid()); }
 
 AtspiRef<AtspiAccessible> focusedByWalk() {

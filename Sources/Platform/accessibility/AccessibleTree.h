@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "accessibility/AtspiRef.h"
 
@@ -24,6 +25,12 @@ std::optional<std::int32_t> processIdOf(AtspiAccessible* accessible);
 int childCount(AtspiAccessible* parent);
 // The child at the index; null when it cannot be read.
 AtspiRef<AtspiAccessible> childAt(AtspiAccessible* parent, int index);
+// The element's whole text as UTF-8; none when it has no Text interface or
+// the text cannot be read.
+std::optional<std::string> textOf(AtspiAccessible* accessible);
+// One of the element's object attributes (the toolkit's "placeholder-text",
+// a web element's "class"); none when it is not set or cannot be read.
+std::optional<std::string> objectAttribute(AtspiAccessible* accessible, const char* name);
 // Whether the element belongs to this process.
 bool isOwnElement(AtspiAccessible* accessible);
 // The focused element inside the active window of another application,
