@@ -4,16 +4,17 @@
 #include <string>
 
 #include "accessibility/AccessibleTree.h"
+#include "accessibility/BusText.h"
 #include "accessibility/TextOffsets.h"
 
 namespace zandurex {
 
 namespace {
 
-// The span of code points [start, end) as UTF-16 units of the text.
-TextSelection inUtf16(const std::string& text, int start, int end) {
-  const std::int64_t from = utf16OffsetOfCodePoint(text, start);
-  return {from, utf16OffsetOfCodePoint(text, end) - from};
+// The bus's span [start, end) as UTF-16 units of the text.
+TextSelection inUtf16(const BusText& text, std::int64_t start, std::int64_t end) {
+  const std::int64_t from = text.toUtf16(start);
+  return {from, text.toUtf16(end) - from};
 }
 
 // Takes over the bus's rectangle.
@@ -36,7 +37,7 @@ std::vector<AtspiRef<AtspiAccessible>> AccessibleSelection::children(AtspiAccess
 
 std::optional<TextSelection> AccessibleSelection::selectedRange(AtspiAccessible* element) {
   const AtspiRef<AtspiText> iface(atspi_accessible_get_text_iface(element));
-  const auto text = textOf(element);
+  const auto text = busTextOf(element);
   if (!iface || !text) return std::nullopt;
   GError* error = nullptr;
   const int selections = atspi_text_get_n_selections(iface.get(), &error);
@@ -59,10 +60,10 @@ std::optional<TextSelection> AccessibleSelection::selectedRange(AtspiAccessible*
 
 std::optional<HUDRect> AccessibleSelection::bounds(AtspiAccessible* element, TextSelection range) {
   const AtspiRef<AtspiText> iface(atspi_accessible_get_text_iface(element));
-  const auto text = textOf(element);
+  const auto text = busTextOf(element);
   if (!iface || !text || range.start < 0 || range.length < 0) return std::nullopt;
-  const std::int64_t start = codePointOffsetOfUtf16(*text, range.start);
-  const std::int64_t end = codePointOffsetOfUtf16(*text, range.start + range.length);
+  const std::int64_t start = text->toBus(range.start);
+  const std::int64_t end = text->toBus(range.start + range.length);
   GError* error = nullptr;
   AtspiRect* rect = atspi_text_get_range_extents(iface.get(), int(start), int(end), ATSPI_COORD_TYPE_SCREEN, &error);
   forget(error);
@@ -82,7 +83,7 @@ std::optional<HUDRect> AccessibleSelection::frame(AtspiAccessible* element) {
 
 std::optional<TextSelection> AccessibleSelection::range(double x, double y, AtspiAccessible* element) {
   const AtspiRef<AtspiText> iface(atspi_accessible_get_text_iface(element));
-  const auto text = textOf(element);
+  const auto text = busTextOf(element);
   // Screen coordinates the bus can carry.
   const auto inRange = [](double v) { return std::isfinite(v) && std::abs(v) < 1e9; };
   if (!iface || !text || !inRange(x) || !inRange(y)) return std::nullopt;
@@ -92,7 +93,11 @@ std::optional<TextSelection> AccessibleSelection::range(double x, double y, Atsp
   const bool failed = error != nullptr || offset < 0;
   forget(error);
   if (failed) return std::nullopt;
-  return inUtf16(*text, offset, offset + 1);
+  // The whole code point under the point, also where the bus counts UTF-16.
+  const std::int64_t unit = text->toUtf16(offset);
+  const std::int64_t length = utf16Length(codePointAtUtf16(text->utf8, unit));
+  if (length == 0) return std::nullopt;
+  return TextSelection{unit, length};
 }
 
 }  // namespace zandurex

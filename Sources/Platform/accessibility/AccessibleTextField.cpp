@@ -6,6 +6,7 @@
 #include "accessibility/AccessibleSelection.h"
 #include "accessibility/AccessibleTree.h"
 #include "accessibility/BusDeadline.h"
+#include "accessibility/BusText.h"
 #include "accessibility/TextChangeListener.h"
 #include "accessibility/TextOffsets.h"
 #include "desktop/ApplicationWindows.h"
@@ -17,9 +18,9 @@ namespace zandurex {
 namespace {
 
 // Puts the selection (UTF-16 units of `text`) back; a caret when it is empty.
-void select(AtspiText* iface, const std::string& text, TextSelection selection) {
-  const std::int64_t start = codePointOffsetOfUtf16(text, selection.start);
-  const std::int64_t end = codePointOffsetOfUtf16(text, selection.start + selection.length);
+void select(AtspiText* iface, const BusText& text, TextSelection selection) {
+  const std::int64_t start = text.toBus(selection.start);
+  const std::int64_t end = text.toBus(selection.start + selection.length);
   GError* error = nullptr;
   if (end > start) {
     atspi_text_set_selection(iface, 0, int(start), int(end), &error);
@@ -50,12 +51,16 @@ bool AccessibleTextField::isSame(const TextTarget& other) const {
   return field != nullptr && sameElement(element_, field->element_);
 }
 
-std::optional<std::string> AccessibleTextField::text() const { return textOf(element_); }
+std::optional<std::string> AccessibleTextField::text() const {
+  auto content = busTextOf(element_);
+  if (!content) return std::nullopt;
+  return std::move(content->utf8);
+}
 
 std::optional<std::int64_t> AccessibleTextField::characterCount() const {
-  const auto content = text();
+  const auto content = busTextOf(element_);
   if (!content) return std::nullopt;
-  return utf16Length(*content);
+  return content->utf16Length();
 }
 
 std::optional<std::int64_t> AccessibleTextField::caretOffset() const {
@@ -66,9 +71,9 @@ std::optional<std::int64_t> AccessibleTextField::caretOffset() const {
   const bool failed = error != nullptr || caret < 0;
   forget(error);
   if (failed) return std::nullopt;
-  const auto content = text();
+  const auto content = busTextOf(element_);
   if (!content) return std::nullopt;
-  return utf16OffsetOfCodePoint(*content, caret);
+  return content->toUtf16(caret);
 }
 
 std::optional<TextSelection> AccessibleTextField::selectedRange() const {
@@ -77,21 +82,13 @@ std::optional<TextSelection> AccessibleTextField::selectedRange() const {
 
 std::optional<std::string> AccessibleTextField::character(std::int64_t beforeUtf16Offset) const {
   if (beforeUtf16Offset <= 0) return std::nullopt;
-  const AtspiRef<AtspiText> iface(atspi_accessible_get_text_iface(element_));
-  const auto content = text();
-  if (!iface || !content || utf16Length(*content) < beforeUtf16Offset) return std::nullopt;
-  // The code point that holds the unit before the offset: an offset between
-  // the two units of an emoji still names the emoji, never half of it.
-  const std::int64_t point = codePointOffsetOfUtf16(*content, beforeUtf16Offset) - 1;
-  GError* error = nullptr;
-  gchar* found = atspi_text_get_text(iface.get(), int(point), int(point + 1), &error);
-  const bool failed = error != nullptr || found == nullptr;
-  forget(error);
-  if (failed) return std::nullopt;
-  std::string result(found);
-  g_free(found);
-  if (result.empty()) return std::nullopt;
-  return result;
+  const auto content = busTextOf(element_);
+  if (!content || content->utf16Length() < beforeUtf16Offset) return std::nullopt;
+  // An offset between the two units of an emoji still names the emoji,
+  // never half of it.
+  const std::string_view found = codePointAtUtf16(content->utf8, beforeUtf16Offset - 1);
+  if (found.empty()) return std::nullopt;
+  return std::string(found);
 }
 
 std::unique_ptr<TextChangeObservation> AccessibleTextField::observeChanges(std::function<void()> onChange) {
@@ -111,12 +108,11 @@ bool AccessibleTextField::append(const std::string& added) {
 
 bool AccessibleTextField::moveCaretToEnd() {
   const AtspiRef<AtspiText> iface(atspi_accessible_get_text_iface(element_));
-  const auto content = text();
+  const auto content = busTextOf(element_);
   if (!iface || !content) return false;
-  const std::int64_t end = utf16Length(*content);
+  const std::int64_t end = content->utf16Length();
   GError* error = nullptr;
-  const bool moved =
-      atspi_text_set_caret_offset(iface.get(), int(codePointOffsetOfUtf16(*content, end)), &error) && error == nullptr;
+  const bool moved = atspi_text_set_caret_offset(iface.get(), int(content->toBus(end)), &error) && error == nullptr;
   forget(error);
   return moved && selectedRange() == TextSelection{end, 0};
 }
@@ -124,22 +120,22 @@ bool AccessibleTextField::moveCaretToEnd() {
 bool AccessibleTextField::insertAtEndKeepingSelection(const std::string& inserted) {
   const AtspiRef<AtspiText> iface(atspi_accessible_get_text_iface(element_));
   const AtspiRef<AtspiEditableText> editable(atspi_accessible_get_editable_text_iface(element_));
-  const auto before = text();
+  const auto before = busTextOf(element_);
   if (!iface || !editable || !before) return false;
   const auto saved = selectedRange();
   if (!saved) return false;
-  const std::int64_t oldLength = utf16Length(*before);
+  const std::int64_t oldLength = before->utf16Length();
   const std::int64_t insertedLength = utf16Length(inserted);
   // The end as the bus counts it; the text's length goes in bytes, as the
   // toolkits' bridges read it.
-  const std::int64_t end = codePointOffsetOfUtf16(*before, oldLength);
+  const std::int64_t end = before->toBus(oldLength);
   GError* error = nullptr;
   const bool written =
       atspi_editable_text_insert_text(editable.get(), int(end), inserted.c_str(), int(inserted.size()), &error) &&
       error == nullptr;
   forget(error);
-  const auto after = text();
-  const bool ok = written && after && utf16Length(*after) == oldLength + insertedLength;
+  const auto after = busTextOf(element_);
+  const bool ok = written && after && after->utf16Length() == oldLength + insertedLength;
   TextSelection restore = *saved;
   if (ok) restore = selectionAfterEndInsert(*saved, oldLength, insertedLength).value_or(*saved);
   select(iface.get(), after.value_or(*before), restore);
