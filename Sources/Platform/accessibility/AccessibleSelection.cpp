@@ -17,9 +17,15 @@ TextSelection inUtf16(const BusText& text, std::int64_t start, std::int64_t end)
   return {from, text.toUtf16(end) - from};
 }
 
-// Takes over the bus's rectangle.
-std::optional<HUDRect> taken(AtspiRect* rect) {
-  if (rect == nullptr) return std::nullopt;
+// Takes over the bus's rectangle; the bus hands one out even when the call
+// failed, which is then no answer.
+std::optional<HUDRect> taken(AtspiRect* rect, GError*& error) {
+  const bool failed = error != nullptr || rect == nullptr;
+  forget(error);
+  if (failed) {
+    g_free(rect);
+    return std::nullopt;
+  }
   const HUDRect bounds{double(rect->x), double(rect->y), double(rect->width), double(rect->height)};
   g_free(rect);
   return bounds;
@@ -36,15 +42,20 @@ std::vector<AtspiRef<AtspiAccessible>> AccessibleSelection::children(AtspiAccess
 }
 
 std::optional<TextSelection> AccessibleSelection::selectedRange(AtspiAccessible* element) {
-  const AtspiRef<AtspiText> iface(atspi_accessible_get_text_iface(element));
   const auto text = busTextOf(element);
-  if (!iface || !text) return std::nullopt;
+  if (!text) return std::nullopt;
+  return selectedRange(element, *text);
+}
+
+std::optional<TextSelection> AccessibleSelection::selectedRange(AtspiAccessible* element, const BusText& text) {
+  const AtspiRef<AtspiText> iface(atspi_accessible_get_text_iface(element));
+  if (!iface) return std::nullopt;
   GError* error = nullptr;
   const int selections = atspi_text_get_n_selections(iface.get(), &error);
   if (error == nullptr && selections > 0) {
     AtspiRange* range = atspi_text_get_selection(iface.get(), 0, &error);
     if (error == nullptr && range != nullptr && range->end_offset > range->start_offset) {
-      const TextSelection selected = inUtf16(*text, range->start_offset, range->end_offset);
+      const TextSelection selected = inUtf16(text, range->start_offset, range->end_offset);
       g_free(range);
       return selected;
     }
@@ -55,7 +66,7 @@ std::optional<TextSelection> AccessibleSelection::selectedRange(AtspiAccessible*
   const bool failed = error != nullptr || caret < 0;
   forget(error);
   if (failed) return std::nullopt;
-  return inUtf16(*text, caret, caret);
+  return inUtf16(text, caret, caret);
 }
 
 std::optional<HUDRect> AccessibleSelection::bounds(AtspiAccessible* element, TextSelection range) {
@@ -66,8 +77,7 @@ std::optional<HUDRect> AccessibleSelection::bounds(AtspiAccessible* element, Tex
   const std::int64_t end = text->toBus(range.start + range.length);
   GError* error = nullptr;
   AtspiRect* rect = atspi_text_get_range_extents(iface.get(), int(start), int(end), ATSPI_COORD_TYPE_SCREEN, &error);
-  forget(error);
-  return taken(rect);
+  return taken(rect, error);
 }
 
 std::optional<HUDRect> AccessibleSelection::frame(AtspiAccessible* element) {
@@ -75,8 +85,7 @@ std::optional<HUDRect> AccessibleSelection::frame(AtspiAccessible* element) {
   if (!component) return std::nullopt;
   GError* error = nullptr;
   AtspiRect* rect = atspi_component_get_extents(component.get(), ATSPI_COORD_TYPE_SCREEN, &error);
-  forget(error);
-  const auto frame = taken(rect);
+  const auto frame = taken(rect, error);
   if (!frame || !(frame->width > 0) || !(frame->height > 0)) return std::nullopt;
   return frame;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "accessibility/AtspiRef.h"
+#include "accessibility/BusText.h"
 #include "dictation/EndInsertSelection.h"
 #include "hud/HUDRect.h"
 
@@ -23,6 +24,8 @@ class AccessibleSelection {
   static std::vector<AtspiRef<AtspiAccessible>> children(AtspiAccessible* element);
   // The user's selection, or the caret as an empty one.
   static std::optional<TextSelection> selectedRange(AtspiAccessible* element);
+  // The same over the element's text as just read.
+  static std::optional<TextSelection> selectedRange(AtspiAccessible* element, const BusText& text);
   // Where the range's characters stand; the rectangle is not checked.
   static std::optional<HUDRect> bounds(AtspiAccessible* element, TextSelection range);
   // The element's place, when it has a width and a height.

@@ -114,7 +114,7 @@ bool AccessibleTextField::moveCaretToEnd() {
   GError* error = nullptr;
   const bool moved = atspi_text_set_caret_offset(iface.get(), int(content->toBus(end)), &error) && error == nullptr;
   forget(error);
-  return moved && selectedRange() == TextSelection{end, 0};
+  return moved && AccessibleSelection::selectedRange(element_, *content) == TextSelection{end, 0};
 }
 
 bool AccessibleTextField::insertAtEndKeepingSelection(const std::string& inserted) {
@@ -122,17 +122,15 @@ bool AccessibleTextField::insertAtEndKeepingSelection(const std::string& inserte
   const AtspiRef<AtspiEditableText> editable(atspi_accessible_get_editable_text_iface(element_));
   const auto before = busTextOf(element_);
   if (!iface || !editable || !before) return false;
-  const auto saved = selectedRange();
+  const auto saved = AccessibleSelection::selectedRange(element_, *before);
   if (!saved) return false;
   const std::int64_t oldLength = before->utf16Length();
   const std::int64_t insertedLength = utf16Length(inserted);
-  // The end as the bus counts it; the text's length goes in bytes, as the
-  // toolkits' bridges read it.
   const std::int64_t end = before->toBus(oldLength);
   GError* error = nullptr;
-  const bool written =
-      atspi_editable_text_insert_text(editable.get(), int(end), inserted.c_str(), int(inserted.size()), &error) &&
-      error == nullptr;
+  const bool written = atspi_editable_text_insert_text(editable.get(), int(end), inserted.c_str(),
+                                                       int(before->insertLength(inserted)), &error) &&
+                       error == nullptr;
   forget(error);
   const auto after = busTextOf(element_);
   const bool ok = written && after && after->utf16Length() == oldLength + insertedLength;

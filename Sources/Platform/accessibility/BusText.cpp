@@ -19,6 +19,27 @@ std::int64_t BusText::toBus(std::int64_t utf16Offset) const {
   return codePointOffsetOfUtf16(utf8, utf16Offset);
 }
 
+std::int64_t BusText::insertLength(std::string_view inserted) const {
+  return countsUtf16 ? zandurex::utf16Length(inserted) : std::int64_t(inserted.size());
+}
+
+namespace {
+
+// The toolkit names itself on the application's root element only.
+bool isQt(AtspiAccessible* accessible) {
+  GError* error = nullptr;
+  const AtspiRef<AtspiAccessible> application(atspi_accessible_get_application(accessible, &error));
+  forget(error);
+  if (!application) return false;
+  gchar* name = atspi_accessible_get_toolkit_name(application.get(), &error);
+  forget(error);
+  const bool qt = name != nullptr && g_ascii_strcasecmp(name, "Qt") == 0;
+  g_free(name);
+  return qt;
+}
+
+}  // namespace
+
 std::optional<BusText> busTextOf(AtspiAccessible* accessible) {
   const AtspiRef<AtspiText> iface(atspi_accessible_get_text_iface(accessible));
   if (!iface) return std::nullopt;
@@ -34,8 +55,12 @@ std::optional<BusText> busTextOf(AtspiAccessible* accessible) {
   if (failed) return std::nullopt;
   BusText text{content, false};
   g_free(content);
-  const std::int64_t codePoints = codePointOffsetOfUtf16(text.utf8, text.utf16Length());
-  text.countsUtf16 = count != codePoints && count == text.utf16Length();
+  text.countsUtf16 = isQt(accessible);
+  const std::int64_t length =
+      text.countsUtf16 ? text.utf16Length() : codePointOffsetOfUtf16(text.utf8, text.utf16Length());
+  // A count of another length belongs to another state of the text than the
+  // one read: offsets taken from it would land in the wrong place.
+  if (count != length) return std::nullopt;
   return text;
 }
 

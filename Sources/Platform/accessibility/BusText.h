@@ -5,14 +5,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zandurex {
 
-// An element's whole text with the unit its toolkit counts offsets in on the
-// bus: code points, as the bus specifies, or UTF-16 units, as Qt's bridge
-// counts them. Told apart by the character count the element reports, which
-// is its text's length in its own unit; texts without characters beyond the
-// basic plane read the same either way.
+// An element's whole text with the unit its toolkit counts in on the bus:
+// code points, as the bus specifies, or UTF-16 units, as Qt's bridge counts
+// offsets and the lengths of inserted texts.
 struct BusText {
   std::string utf8;
   bool countsUtf16 = false;
@@ -21,10 +20,14 @@ struct BusText {
   // Offsets clamp to the text.
   std::int64_t toUtf16(std::int64_t busOffset) const;
   std::int64_t toBus(std::int64_t utf16Offset) const;
+  // The length of a text to insert as the toolkit reads it: UTF-16 units
+  // for Qt, bytes for the others (as the toolkit interface defines it).
+  std::int64_t insertLength(std::string_view inserted) const;
 };
 
-// None when the element has no Text interface or its text cannot be read.
-// Blocking: on the accessibility queue.
+// None when the element has no Text interface, its text cannot be read, or
+// the text read does not have the length the element reported. Blocking: on
+// the accessibility queue.
 std::optional<BusText> busTextOf(AtspiAccessible* accessible);
 
 }  // namespace zandurex

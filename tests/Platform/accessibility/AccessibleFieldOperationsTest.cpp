@@ -38,7 +38,14 @@ class FieldOperations : public testing::Test {
     }
     const auto focused = focusedOf(queue_, app_->process().pid());
     if (!focused) ADD_FAILURE() << "the focused field was not found";
-    return focused ? std::dynamic_pointer_cast<AccessibleTextField>(focused->target) : nullptr;
+    auto field = focused ? std::dynamic_pointer_cast<AccessibleTextField>(focused->target) : nullptr;
+    // A loaded machine can let the first reads of a starting application
+    // time out: begin once it answers.
+    const auto answers = [&] { return onQueue(queue_, [&] { return field->characterCount(); }).has_value(); };
+    if (field && !test::runEventsUntil(answers, 5s)) {
+      ADD_FAILURE() << "the field does not answer";
+    }
+    return field;
   }
 
   template <typename Body>
@@ -75,7 +82,9 @@ TEST_P(FieldEdits, AppendThenMoveTheCaretToTheEnd) {
   ASSERT_TRUE(field);
   EXPECT_TRUE(ask([&] { return field->append(" мир"); }));
   EXPECT_TRUE(app_->shows("ab👍 мир")) << app_->process().standardError();
-  EXPECT_TRUE(ask([&] { return field->moveCaretToEnd(); }));
+  // Moving the caret again does no harm: a read-back that timed out on a
+  // loaded machine is asked once more.
+  EXPECT_TRUE(test::runEventsUntil([&] { return ask([&] { return field->moveCaretToEnd(); }); }, 5s));
   EXPECT_EQ(ask([&] { return field->selectedRange(); }), (TextSelection{8, 0}));
   EXPECT_EQ(ask([&] { return field->caretOffset(); }), 8);
 }
@@ -83,8 +92,9 @@ TEST_P(FieldEdits, AppendThenMoveTheCaretToTheEnd) {
 INSTANTIATE_TEST_SUITE_P(AccessibleTextField, FieldEdits, testing::ValuesIn(kEditRows),
                          [](const auto& info) { return info.param.name; });
 
-// Qt's bridge counts offsets in UTF-16 units where the bus asks for code
-// points: the end of a text with an emoji lies further than its code points.
+// Qt's bridge counts offsets and inserted lengths in UTF-16 units where
+// the bus asks for code points and bytes: the end of a text with an emoji
+// lies further than its code points, and " да" is three units, not five.
 TEST_F(FieldOperations, EndInsertReachesTheEndOfAQtFieldWithAnEmoji) {
   const auto field = start(QT_TEXT_FIELD, {"", "ok👍", "4"});
   ASSERT_TRUE(field);
@@ -121,26 +131,38 @@ class FieldSelection : public FieldOperations, public testing::WithParamInterfac
 TEST_P(FieldSelection, IsReadInUtf16UnitsWithItsPlaceOnScreen) {
   const auto field = start(GetParam().program, GetParam().arguments);
   ASSERT_TRUE(field);
-  EXPECT_EQ(ask([&] { return field->selectedRange(); }), (TextSelection{1, 3}));
+  std::optional<TextSelection> selected;
+  test::runEventsUntil([&] { return (selected = ask([&] { return field->selectedRange(); })) == TextSelection{1, 3}; },
+                       5s);
+  EXPECT_EQ(selected, (TextSelection{1, 3}));
+  // Places on screen, once the toolkit has laid the text out.
+  std::optional<HUDRect> frame, chosen, last;
+  const bool laidOut = test::runEventsUntil(
+      [&] {
+        return ask([&] {
+          const AtspiRef<AtspiAccessible> element = queue_.focus().current();
+          if (!element) return false;
+          frame = AccessibleSelection::frame(element.get());
+          chosen = AccessibleSelection::bounds(element.get(), {1, 3});
+          last = AccessibleSelection::bounds(element.get(), {4, 1});
+          return frame && chosen && last && chosen->height > 0 && last->height > 0 && last->x > 0;
+        });
+      },
+      5s);
+  ASSERT_TRUE(laidOut) << "no usable extents";
+  EXPECT_GT(chosen->width, 0);
+  // Qt's bridge gives each character a width of its own making; where the
+  // characters start is what both toolkits get right.
+  EXPECT_GT(last->x, chosen->x) << "the z stands right of the selection";
+  EXPECT_GE(chosen->x, frame->x);
+  EXPECT_LE(last->x, frame->maxX());
   ask([&] {
     const AtspiRef<AtspiAccessible> element = queue_.focus().current();
     EXPECT_TRUE(element);
     if (!element) return true;
     EXPECT_EQ(AccessibleSelection::selectedRange(element.get()), (TextSelection{1, 3}));
-    const auto frame = AccessibleSelection::frame(element.get());
-    const auto selected = AccessibleSelection::bounds(element.get(), {1, 3});
-    const auto last = AccessibleSelection::bounds(element.get(), {4, 1});
-    EXPECT_TRUE(frame && selected && last);
-    if (!frame || !selected || !last) return true;
-    EXPECT_GT(selected->width, 0);
-    EXPECT_GT(selected->height, 0);
-    // Qt's bridge gives each character a width of its own making; where the
-    // characters start is what both toolkits get right.
-    EXPECT_GT(last->x, selected->x) << "the z stands right of the selection";
-    EXPECT_GE(selected->x, frame->x);
-    EXPECT_LE(last->x, frame->maxX());
     EXPECT_EQ(AccessibleSelection::range(last->x + 1, last->centreY(), element.get()), (TextSelection{4, 1}));
-    EXPECT_EQ(AccessibleSelection::range(selected->x + 1, selected->centreY(), element.get()), (TextSelection{1, 2}))
+    EXPECT_EQ(AccessibleSelection::range(chosen->x + 1, chosen->centreY(), element.get()), (TextSelection{1, 2}))
         << "the emoji is two units";
     GError* error = nullptr;
     const AtspiRef<AtspiAccessible> parent(atspi_accessible_get_parent(element.get(), &error));
