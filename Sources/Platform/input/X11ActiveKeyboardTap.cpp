@@ -99,12 +99,12 @@ void X11ActiveKeyboardTap::handle(const KeyboardTapEvent& event, const Handler& 
   std::lock_guard guard(mutex_);
   const auto mark = event.origin == KeyboardEventOrigin::own ? PostedKeyLedger::Mark::own : PostedKeyLedger::Mark::replay;
   const auto code = static_cast<std::uint8_t>(event.x11KeyCode);
-  // A window we typed a key's press for gets its release too, whatever the verdict.
+  // A key we typed the press of is released by us too, whatever the verdict
+  // and even when the user's release overtook our press.
   const bool owesRelease = !press && typedDown_.contains(code);
-  if (!press && !withheld) typedDown_.erase(code);
   // The Space press is settled with its release: the keyboard goes back.
   if (space && !press) handBack();
-  if (withheld && (owesRelease || (verdict == Verdict::pass && (press || !space)))) {
+  if (owesRelease || (withheld && verdict == Verdict::pass && (press || !space))) {
     // The focused window never got this key: it is typed again, after
     // whatever the handler replayed, with the mark it came with.
     handBack();
