@@ -22,7 +22,7 @@ struct TriggerAdapterSetup {
       const std::vector<TriggerBinding>& bindings, const std::optional<TriggerKeyID>& sendKey,
       std::function<double()> clock, std::function<void()> onTapDisabled)>;
 
-  std::shared_ptr<SpaceVoiceSignals> signals;  // a quiet one is made when absent
+  std::shared_ptr<SpaceVoiceSignals> voiceSignals;  // a quiet one is made when absent
   ListeningFactory makeListeningAdapter;       // replaces the built-in listening tap when set
   ActiveKeyboardTap::Factory makeActiveTap;
   std::function<void()> onCarbonPress;  // main thread
