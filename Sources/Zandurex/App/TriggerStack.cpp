@@ -4,7 +4,6 @@
 
 #include "concurrency/Clocks.h"
 #include "input/PassiveShortcutRegistration.h"
-#include "input/X11ActiveKeyboardTap.h"
 #include "input/X11HotkeyHAL.h"
 #include "input/X11KeyboardTap.h"
 #include "journal/Diagnostics.h"
@@ -44,7 +43,6 @@ const std::shared_ptr<TriggerActionTable>& TriggerStack::triggerActions() {
       {},
       {},
   });
-  triggerActions_->adapterSetup.makeActiveTap = &X11ActiveKeyboardTap::open;
   return triggerActions_;
 }
 
