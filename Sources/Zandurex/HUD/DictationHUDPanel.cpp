@@ -447,6 +447,12 @@ void DictationHUDPanel::showRawMessage(const std::string& text) {
   applyStatusText(text, QString::fromStdString(text), std::nullopt);
 }
 
+void DictationHUDPanel::clearMessage() {
+  if (!status_.messageKey) return;
+  status_.messageKey.reset();
+  applyDisplayedStatus();
+}
+
 void DictationHUDPanel::showTemporaryMessage(const std::string& key, double seconds) {
   cancelFlash();
   const double shownFor = displaySeconds(seconds, key);
@@ -464,9 +470,7 @@ void DictationHUDPanel::showTemporaryRawMessage(const std::string& text, double 
 void DictationHUDPanel::startTimedMessage(double seconds) {
   flashTimer_ = queue_.after(std::chrono::milliseconds(std::llround(seconds * 1000)), [this] {
     flashTimer_.reset();
-    if (!status_.messageKey) return;
-    status_.messageKey.reset();
-    applyDisplayedStatus();
+    clearMessage();
   });
 }
 

@@ -107,6 +107,8 @@ class DictationHUDPanel final : public QWidget {
   void showMessage(const std::string& key);
   // The same for a text that is already localised (a readiness failure).
   void showRawMessage(const std::string& text);
+  // Drops the message shown, if any, and shows the status again.
+  void clearMessage();
   // A message for a time (longer when the text must scroll through once),
   // then the status again. Only the newest timed text ends a message.
   void showTemporaryMessage(const std::string& key, double seconds);

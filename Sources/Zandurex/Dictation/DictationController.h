@@ -1,0 +1,302 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <stop_token>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Dictation/DictationRecognizer.h"
+#include "Dictation/GenerationOwner.h"
+#include "Dictation/RecognitionReadinessFailure.h"
+#include "Dictation/RecordingWarmUp.h"
+#include "Dictation/DictationSession.h"
+#include "audio/AudioLevelMeter.h"
+#include "audio/InputDeviceInfo.h"
+#include "audio/MicrophoneWait.h"
+#include "audio/PitchTracker.h"
+#include "audio/QuietMicCheck.h"
+#include "audio/SpectrumAnalyzer.h"
+#include "concurrency/SerialExecutor.h"
+#include "dictation/DictationActions.h"
+#include "hud/HUDAppearance.h"
+#include "hud/HUDControlGroup.h"
+#include "hud/HUDPresetLabel.h"
+#include "scheduling/RecognitionConsumer.h"
+#include "settings/values/DictationSettings.h"
+#include "settings/values/KeyCombo.h"
+#include "settings/values/SubtitleFrame.h"
+#include "settings/values/TranslationStyleSettings.h"
+#include "settings/values/TranslationTarget.h"
+
+namespace zandurex {
+
+class AudioCapture;
+class DictationFinalClaimCleanup;
+class DictationSampleCollector;
+class DictationHUDPanel;
+class DownloadManager;
+class HotkeyCenter;
+class MainQueue;
+class RecognitionWorkScheduler;
+
+// Usage facts of a dictation that failed.
+enum class DictationFailureReason { noSpeech, modelLoad, cancelled };
+struct DictationFailureCounters {
+  DictationFailureReason reason = DictationFailureReason::noSpeech;
+  std::string language;
+  std::string preset;
+  bool operator==(const DictationFailureCounters&) const = default;
+};
+
+// Runs one dictation at a time, from the press that starts it to the text in
+// the user's field. Lives on the main thread for the whole process: every
+// member is called there and every continuation it hands out runs there.
+// Blocking work (model loads, recognitions) runs on short-lived workers
+// whose answers come back through the main queue; each asynchronous step
+// remembers `generation` when it starts and drops its result when it moved.
+// The code is split by concern over the DictationController*.cpp files.
+class DictationController final : public GenerationOwner {
+ public:
+  class State {
+   public:
+    enum class Kind { warmingUp, recording, idle, finishing };
+
+    static State warmingUp(HotkeyCombo combo) { return State(Kind::warmingUp, combo); }
+    static State recording(HotkeyCombo combo) { return State(Kind::recording, combo); }
+    static State idle() { return State(Kind::idle, std::nullopt); }
+    static State finishing() { return State(Kind::finishing, std::nullopt); }
+
+    Kind kind() const { return kind_; }
+    // The session kind of an active state.
+    std::optional<HotkeyCombo> combo() const { return combo_; }
+    bool isActive() const { return kind_ == Kind::warmingUp || kind_ == Kind::recording; }
+    bool operator==(const State&) const = default;
+
+   private:
+    State(Kind kind, std::optional<HotkeyCombo> combo) : kind_(kind), combo_(combo) {}
+    Kind kind_;
+    std::optional<HotkeyCombo> combo_;
+  };
+
+  // What the launch sequence hands over; referenced objects outlive the
+  // controller. Absent optional closures do nothing.
+  struct Dependencies {
+    MainQueue& mainQueue;
+    RecognitionWorkScheduler& recognitionScheduler;
+    std::shared_ptr<DownloadManager> downloads;
+    DictationRecognizer recognizer{};
+    // Current dictation settings; readers clamp them.
+    std::function<DictationSettings()> settings{};
+    // The clamped settings' minimum silence that ends a speech chunk, for a
+    // plain or a secretary session.
+    std::function<double(bool secretary)> minSilenceSeconds{};
+    // The clamped settings' start sound of plain dictation.
+    std::function<DictationSound()> startSound{};
+    // The HUD appearance of the current settings.
+    std::function<HUDAppearance()> hudAppearance{};
+    std::function<TranslationStyleSettings()> style{};
+    std::function<void(const TranslationStyleSettings&)> onStyleSelect{};
+    std::function<bool(TranslationTarget)> isTargetReady{};
+    std::function<std::optional<SubtitleFrame>()> hudSavedFrame{};
+    std::function<void(const SubtitleFrame&)> hudFrameChange{};
+    // The term presets the HUD offers, handed to the continuation.
+    std::function<void(std::function<void(std::vector<HUDPresetChoice>)>)> presetChoices{};
+    std::function<std::optional<std::string>()> termPresetID{};
+    std::function<bool()> includesGeneralTerms{};
+    std::function<void(const std::optional<std::string>&)> onPresetSelect{};
+    std::function<void()> onGeneralToggle{};
+    // Asks the term vocabulary to apply the current preset again.
+    std::function<void()> termPresetDidChange{};
+    std::function<bool()> attenuatesRecognitionInput{};
+    std::function<bool()> remembersInstantTarget{};
+    // Finds the focused field that takes text and its application (a few
+    // looks while the application's accessibility catches up); answers on
+    // the main thread.
+    std::function<void(std::function<void(std::optional<InstantTargetMemory>)>)> findInstantTarget{};
+    std::function<std::optional<std::string>()> dictationMicrophoneUID{};
+    // The device dictation would record from: the chosen microphone, else
+    // the default input.
+    std::function<InputDeviceInfo()> dictationMicrophone{};
+    // Makes the recognition model ready, showing the preparation window when
+    // needed; answers on the main thread.
+    std::function<void(std::function<void(bool)>)> prepareRecognition{};
+    std::function<void(const DictationFailureCounters&)> onDictationFailed{};
+    // The microphone of dictation and what its warm-up needs.
+    RecordingCapture& recordingCapture;
+    RecordingWarmUpContext& warmUpContext;
+    // Opens the dictation microphone; throws what opening it throws.
+    std::function<std::shared_ptr<AudioCapture>()> makeCapture{};
+    // Keeps recognised chunks when the user turned collecting on; none: never.
+    DictationSampleCollector* sampleCollector = nullptr;
+    // Registers Escape while recording; none on a desktop without hotkeys.
+    HotkeyCenter* hotkeys = nullptr;
+    // Whether secure keyboard input is on (the triggers' probe).
+    std::function<bool()> secureInputEnabled{};
+    // Reports a quiet-microphone verdict on the panel.
+    std::function<void(const QuietMicCheck::Verdict&, DictationHUDPanel&)> presentQuietMic{};
+    // The diagnostic journal; the system log's "dictation" category when absent.
+    std::function<void(std::string_view)> journal{};
+    // Monotonic seconds.
+    std::function<double()> now{};
+  };
+
+  explicit DictationController(Dependencies dependencies);
+  ~DictationController() override;
+
+  DictationController(const DictationController&) = delete;
+  DictationController& operator=(const DictationController&) = delete;
+
+  // Process level.
+  void start();
+  void stop();
+  void prefetchModelsForFirstRun();
+  std::optional<KeyCombo> keyCombo(HotkeyCombo combo) const;
+
+  // The state machine. Every assignment goes through setState.
+  const State& state() const { return state_; }
+  std::int64_t generation() const override { return generation_; }
+  HotkeyCombo sessionCombo() const { return sessionCombo_; }
+  bool currentSessionUsesTranslationHUD() const { return currentSessionUsesTranslationHUD_; }
+  const std::string& recognitionSessionID() const { return recognitionSessionID_; }
+  const DictationSession& session() const { return session_; }
+  DictationSession& session() { return session_; }
+  bool stopRequestedDuringWarmUp() const { return stopRequestedDuringWarmUp_; }
+
+  // Press handling of the triggers (least form until the trigger runtime
+  // takes them over).
+  void handlePress(HotkeyCombo combo, DictationPressSource origin);
+  void stopHoldToTalk();
+  void handleCross();
+  void resetSession();
+  // Between plain and translated, from the HUD's session menu.
+  void switchSessionMode(HUDSessionMode mode);
+
+  // Stopping and cancelling.
+  void finishRecording(HotkeyCombo combo);
+  void cancelRecording();
+  void showIndicator(HotkeyCombo combo);
+
+  // Recording start.
+  void beginRecording(HotkeyCombo combo);
+  void beginRecordingSession(HotkeyCombo combo);
+  double recordingMinSilenceDuration() const;
+  void logWarmUpFailure(const std::string& reason);
+  // `owner` names the application that holds secure input, when known.
+  void flashSecureInput(const std::function<std::optional<std::string>()>& owner);
+
+  // Chunk feed: the capture's converted blocks, one at a time in capture
+  // order; their chunk events are handled in the same order.
+  void feed(std::vector<float> block);
+  // Claims a place at the scheduler and enqueues the chunk's recognition
+  // behind the previous one; never waits for the recognition.
+  void recognize(SpeechChunkEvent chunk);
+  std::optional<std::string> overlapReference() const;
+
+  // The recognised pieces of this dictation in chunk order.
+  const std::vector<std::string>& pieces() const { return pieces_; }
+  bool recognitionFailed() const { return recognitionFailed_; }
+  double recognizeElapsed() const { return recognizeElapsed_; }
+  // Runs `then` once every chunk recognition enqueued so far has ended.
+  void whenRecognitionsEnd(std::function<void()> then);
+
+  // The panel of ordinary dictation, built on first use and bound to the
+  // controller.
+  DictationHUDPanel& indicator();
+  // The panel of the current session: the dictation panel until secretary
+  // mode has one of its own.
+  DictationHUDPanel& sessionIndicator();
+
+  static HUDSessionMode sessionMode(HotkeyCombo combo);
+
+ private:
+  struct ChunkTask;
+
+  void setState(State state);
+  void enqueueRecognitionActivity(bool active);
+  void journal(std::string_view line) const;
+  // Runs blocking work on a worker; the continuation it answers runs on the
+  // main thread while the controller exists. `work` must not throw.
+  void offMain(std::function<std::function<void()>()> work);
+  // Runs `step` on the main thread soon, while the controller exists.
+  void onMain(std::function<void()> step);
+  void prepareModelsInBackground(bool measured);
+  void resetRecognitionState();
+  void resetMeters();
+  void unregisterEscape();
+  void requestStopDuringWarmUp();
+  void resolvePressMode(DictationPressMode mode);
+  void moveToFinishing();
+  void selectTermPreset(const std::string& id);
+  void termPresetDidChange();
+
+  void warmUp(std::int64_t generation, HotkeyCombo combo);
+  RecordingWarmUp::Plan warmUpPlan(std::int64_t generation, HotkeyCombo combo);
+  void warmUpEnded(std::int64_t generation, HotkeyCombo combo, RecordingWarmUp::Outcome outcome);
+  void failWarmUp(std::int64_t generation, const std::string& reason);
+
+  void meter(std::span<const float> block);
+  void handleChunkStarted();
+  void handleChunkClosed(std::optional<SpeechChunkEvent> chunk);
+  void cancelChunkTask(const std::shared_ptr<ChunkTask>& task);
+  bool isStale(const ChunkTask& task) const;
+  void runChunkTask(const std::shared_ptr<ChunkTask>& task);
+  void checkReadiness(const std::shared_ptr<ChunkTask>& task, std::function<void()> ready,
+                      std::function<void(const RecognitionReadinessFailure&)> failed);
+  void loadModel(const std::shared_ptr<ChunkTask>& task, std::function<void()> ready,
+                 std::function<void(const RecognitionReadinessFailure&)> failed);
+  void reportReadinessFailure(const std::shared_ptr<ChunkTask>& task, const RecognitionReadinessFailure& failure,
+                              std::function<void()> then);
+  void transcribeChunk(const std::shared_ptr<ChunkTask>& task);
+  void deliverChunk(const std::shared_ptr<ChunkTask>& task, const RecognizedAudio& audio, double startedAt,
+                    bool wasRecording, bool attenuated);
+  void keepSample(const std::shared_ptr<ChunkTask>& task, const std::string& text, bool stillRecording);
+  void endChunkTask(const std::shared_ptr<ChunkTask>& task);
+
+  // Live draft: not built yet, so every change is dropped.
+  void endLiveDraft(const std::string& reason);
+  void settleLiveDraftChunkInBackground(std::optional<std::int64_t> chunk, std::optional<std::string> text);
+
+  Dependencies dependencies_;
+  // Continuations hold it weakly: gone means the controller is gone.
+  std::shared_ptr<DictationController*> lifetime_ = std::make_shared<DictationController*>(this);
+
+  std::unique_ptr<DictationHUDPanel> indicator_;
+  const RecognitionChannelID recognitionChannel_ = RecognitionChannelID::random();
+  std::string recognitionSessionID_ = newUuidString();
+
+  bool currentSessionUsesTranslationHUD_ = false;
+  std::optional<std::string> lastDetectedSpokenLanguage_;
+  State state_ = State::idle();
+  HotkeyCombo sessionCombo_ = HotkeyCombo::optionSpace;
+  double recordingStartedAt_ = 0;  // monotonic seconds
+  double warmUpStartedAt_ = 0;
+  bool stopRequestedDuringWarmUp_ = false;
+  double finishingStartedAt_ = 0;
+  bool recognitionFailed_ = false;
+  double recognizeElapsed_ = 0;
+  double translateElapsed_ = 0;
+  double styleElapsed_ = 0;
+  AudioLevelMeter levelMeter_;
+  SpectrumAnalyzer spectrumAnalyzer_{16'000};
+  PitchTracker pitchTracker_{16'000};
+  QuietMicCheck quietMic_{16'000};
+  MicrophoneWaitSession micWaitSession_;
+  std::optional<std::stop_source> warmUpTask_;
+  std::optional<std::stop_source> finishingTask_;
+  std::vector<std::string> pieces_;
+  double unheardTailOfLastChunk_ = 0;
+  std::vector<std::shared_ptr<ChunkTask>> pendingRecognitions_;
+  // Chunk events are worked out here, one block after another.
+  SerialExecutor chunker_;
+  std::shared_ptr<ChunkTask> recognitionChain_;
+  DictationSession session_;
+  std::int64_t generation_ = 0;
+};
+
+}  // namespace zandurex
