@@ -43,6 +43,9 @@ class X11ActiveKeyboardTap final : public ActiveKeyboardTap {
   bool reachedUs(const KeyboardTapEvent& event, bool spacePress);
   void readCoreKeys();
   void holdKeyboard();
+  // Sends the Space press that froze the keyboard on to the focused window,
+  // as if never grabbed; the keys behind it follow.
+  void letThrough();
   void handBack();  // ends our keyboard grab
   // Types the keys again, marked for the taps.
   struct TypedKey;
