@@ -28,6 +28,7 @@ void DictationController::beginRecording(HotkeyCombo combo) {
   currentSessionUsesTranslationHUD_ = combo == HotkeyCombo::optionCtrlSpace;
   sessionCombo_ = combo;
   resetSession();
+  dependencies_.lastDictation->beginSession();
   session_.secretaryPauseSettings = dependencies_.settings().clamped();
   if (dependencies_.remembersInstantTarget && dependencies_.remembersInstantTarget() &&
       dependencies_.findInstantTarget) {
