@@ -53,7 +53,10 @@ void DictationController::offMain(std::function<std::function<void()>()> work) {
   });
 }
 
-void DictationController::start() { prepareModelsInBackground(true); }
+void DictationController::start() {
+  configureDictationTriggerInput(dependencies_.settings().clamped());
+  prepareModelsInBackground(true);
+}
 
 void DictationController::prefetchModelsForFirstRun() { prepareModelsInBackground(false); }
 
@@ -92,6 +95,7 @@ void DictationController::prepareModelsInBackground(bool measured) {
 void DictationController::stop() {
   endLiveDraft("завершение");
   cancelRecording();
+  stopDictationTriggers();
 }
 
 void DictationController::unregisterEscape() {
