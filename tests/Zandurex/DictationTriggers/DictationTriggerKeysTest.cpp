@@ -47,7 +47,10 @@ class HandListeningAdapter final : public TriggerAdapter {
   void stop() override { sink_ = nullptr; }
   void discardPending() override {}
   void deliver(Replay) override {}
-  void send(const KeyEvent& event) { sink_(event); }
+  // Nothing reaches a stopped adapter's hub.
+  void send(const KeyEvent& event) {
+    if (sink_) sink_(event);
+  }
 
  private:
   Sink sink_;
@@ -213,6 +216,62 @@ TEST_F(DictationTriggerKeysTest, ALostReleaseIsFoundByTheModifierPoll) {
   EXPECT_TRUE(journalHas("надиктовка: отпускание потерялось — стоп по опросу")) << testing::PrintToString(journalLines);
   EXPECT_TRUE(reaches(Kind::idle));
   EXPECT_FALSE(cancelledIn(journalLines));
+}
+
+// The trigger runtime fed by hand, for the bookkeeping of presses.
+class DictationTriggerPressTest : public DictationTriggerKeysTest {
+ protected:
+  void SetUp() override {
+    DictationTriggerKeysTest::SetUp();
+    if (IsSkipped()) return;
+    table->adapterSetup.makeListeningAdapter = [this](auto&&...) { return hand; };
+    listen();
+  }
+  void key(const TriggerKeyID& key, KeyPhase phase) {
+    hand->send({key, phase, clock, false, std::nullopt});
+    queue.drain();
+  }
+  std::shared_ptr<HandListeningAdapter> hand = std::make_shared<HandListeningAdapter>();
+};
+
+// Another trigger pressed while a held session runs changes nothing; the
+// session ends at its own key's release.
+TEST_F(DictationTriggerPressTest, AnotherTriggerDuringAHeldSessionLeavesItRunning) {
+  key(rightAlt, KeyPhase::down);
+  wait(250ms);
+  recordingStarts();
+  const auto held = controller->dictationTriggers().press;
+  ASSERT_TRUE(held);
+
+  key(rightControl, KeyPhase::down);
+  key(rightControl, KeyPhase::up);
+  wait(200ms);
+  EXPECT_EQ(controller->state().kind(), Kind::recording);
+  EXPECT_EQ(controller->dictationTriggers().press, held);
+  EXPECT_EQ(controller->session().pressMode, DictationPressMode::holdToTalk);
+
+  wait(500ms);
+  key(rightAlt, KeyPhase::up);
+  EXPECT_TRUE(reaches(Kind::idle));
+  EXPECT_FALSE(cancelledIn(journalLines));
+}
+
+// Stopping the triggers takes dictation's keys out of the hub, and a second
+// stop finds nothing left to remove.
+TEST_F(DictationTriggerPressTest, StoppedTriggersLeaveNoDictationKeyAndStopTwiceIsHarmless) {
+  controller->stopDictationTriggers();
+  controller->stopDictationTriggers();
+  const auto installed = table->hub().configuration();
+  const auto dictation = installed ? std::count_if(installed->bindings.begin(), installed->bindings.end(),
+                                                   [](const TriggerBinding& binding) {
+                                                     return DictationActions::kind(binding.action).has_value();
+                                                   })
+                                   : 0;
+  EXPECT_EQ(dictation, 0);
+  EXPECT_FALSE(controller->dictationTriggers().installedConfig);
+  key(rightAlt, KeyPhase::down);
+  wait(500ms);
+  EXPECT_EQ(controller->state().kind(), Kind::idle);
 }
 
 }  // namespace
