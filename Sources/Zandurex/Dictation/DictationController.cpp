@@ -9,6 +9,7 @@
 #include "concurrency/CancellationError.h"
 #include "concurrency/Clocks.h"
 #include "concurrency/DetachedTask.h"
+#include "diagnostics/SystemEventSource.h"
 #include "concurrency/MainQueue.h"
 #include "downloads/DownloadManager.h"
 #include "hotkeys/HotkeyCenter.h"
@@ -55,6 +56,7 @@ void DictationController::offMain(std::function<std::function<void()>()> work) {
 
 void DictationController::start() {
   configureDictationTriggerInput(dependencies_.settings().clamped());
+  observeSleepAndLock();
   prepareModelsInBackground(true);
 }
 
@@ -96,6 +98,7 @@ void DictationController::stop() {
   endLiveDraft("завершение");
   cancelRecording();
   stopDictationTriggers();
+  if (dependencies_.systemEvents) dependencies_.systemEvents->stop();
 }
 
 void DictationController::unregisterEscape() {

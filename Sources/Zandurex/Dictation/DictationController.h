@@ -56,6 +56,7 @@ class DownloadManager;
 class HotkeyCenter;
 class MainQueue;
 class RecognitionWorkScheduler;
+class SystemEventSource;
 class TriggerActionTable;
 
 // Runs one dictation at a time, from the press that starts it to the text in
@@ -190,6 +191,8 @@ class DictationController final : public GenerationOwner {
     std::shared_ptr<DictationTriggers> dictationTriggers = std::make_shared<DictationTriggers>();
     std::function<double()> triggerClock{};
     std::function<bool(HoverModifiers)> modifiersHeld{};
+    // Sleep, screen lock and wake; none: not observed.
+    SystemEventSource* systemEvents = nullptr;
   };
 
   // What the tail made of a dictation's text, and what insertion got.
@@ -258,6 +261,10 @@ class DictationController final : public GenerationOwner {
   // Whether the modifiers of the session's key are all down; none when the
   // key has no modifier to watch.
   std::optional<bool> isComboModifierHeld(HotkeyCombo combo) const;
+
+  // A held session stops before the machine sleeps or the screen locks; at
+  // wake the triggers are installed afresh.
+  void observeSleepAndLock();
 
   // Trigger wiring: the user's dictation triggers in the trigger table.
   void configureDictationTriggerInput(const DictationSettings& settings);
@@ -358,6 +365,7 @@ class DictationController final : public GenerationOwner {
   void startHoldPoll();
   void scheduleHoldPollSample(std::int64_t generation);
   void recordPollSample();
+  void stopHoldToTalkBeforeSleep();
 
   // Trigger wiring.
   bool triggerInputBlocked() const;

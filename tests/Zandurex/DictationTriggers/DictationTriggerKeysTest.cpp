@@ -9,6 +9,7 @@
 #include "Triggers/TriggerActionTable.h"
 #include "Dictation/DictationControllerHarness.h"
 #include "ZandurexCore/hotkeys/FakeHotkeyService.h"
+#include "diagnostics/SystemEventSource.h"
 #include "input/X11ModifierState.h"
 #include "support/DesktopEnvironment.h"
 
@@ -273,6 +274,66 @@ TEST_F(DictationTriggerPressTest, StoppedTriggersLeaveNoDictationKeyAndStopTwice
   wait(500ms);
   EXPECT_EQ(controller->state().kind(), Kind::idle);
 }
+
+// The system's sleep, lock and wake notices, sent by the test.
+class HandSystemEvents final : public SystemEventSource {
+ public:
+  std::vector<SystemEvent> start(Deliver deliver) override {
+    deliver_ = std::move(deliver);
+    return {};
+  }
+  void stop() override { deliver_ = nullptr; }
+  void send(SystemEvent event) {
+    if (deliver_) deliver_({event, {}});
+  }
+
+ private:
+  Deliver deliver_;
+};
+
+struct SleepRow {
+  std::string name;
+  TriggerKeyID key;  // held for push-to-talk, tapped for hands-free
+  SystemEvent event;
+  bool stops;
+};
+
+class DictationTriggerSleepTest : public DictationTriggerPressTest, public testing::WithParamInterface<SleepRow> {
+ protected:
+  void adjust(DictationController::Dependencies& dependencies) override {
+    DictationTriggerPressTest::adjust(dependencies);
+    dependencies.systemEvents = &systemEvents;
+  }
+  HandSystemEvents systemEvents;
+};
+
+// Sleep or the screen lock ends a held session, which nobody can release
+// any more; a hands-free session records on.
+TEST_P(DictationTriggerSleepTest, SleepAndLockStopOnlyAHeldSession) {
+  const SleepRow& row = GetParam();
+  controller->observeSleepAndLock();
+  key(row.key, KeyPhase::down);
+  if (row.key == rightControl) key(row.key, KeyPhase::up);
+  wait(250ms);
+  recordingStarts();
+  wait(1000ms);
+
+  systemEvents.send(row.event);
+  EXPECT_EQ(journalHas("надиктовка: сон/блокировка — стоп push to talk"), row.stops);
+  if (row.stops) {
+    EXPECT_TRUE(reaches(Kind::idle));
+    EXPECT_FALSE(cancelledIn(journalLines));
+  } else {
+    wait(1000ms);
+    EXPECT_EQ(controller->state().kind(), Kind::recording);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, DictationTriggerSleepTest,
+                         testing::Values(SleepRow{"HeldThroughTheLock", rightAlt, SystemEvent::screenLocked, true},
+                                         SleepRow{"HeldIntoSleep", rightAlt, SystemEvent::willSleep, true},
+                                         SleepRow{"HandsFreeIntoSleep", rightControl, SystemEvent::willSleep, false}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace zandurex::test
