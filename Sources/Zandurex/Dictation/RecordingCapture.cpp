@@ -21,16 +21,10 @@
 
 namespace zandurex {
 
-namespace {
-
-constexpr double recognitionRate = 16000;
-
-}  // namespace
-
 // Watches the samples for the end of speech and for the first real sound.
 class RecordingCapture::TailWatch {
  public:
-  CaptureTailTracker tracker{recognitionRate};
+  CaptureTailTracker tracker{PCMSamples::recognitionFormat().sampleRate};
   MicrophoneWait firstSound;
   std::function<void()> onFirstSound;  // installed once capture runs
 
@@ -89,6 +83,8 @@ void RecordingCapture::start(std::shared_ptr<AudioCapture> capture,
                              std::shared_ptr<SpeechChunkBuffer> chunkBuffer,
                              std::int64_t playbackAttenuationPercent, FirstSound onFirstSound,
                              SamplesHandler onSamples, std::stop_token cancel) {
+  // An earlier input left running would go on feeding a pipeline that is gone.
+  stopNow();
   auto attempt = std::make_shared<Attempt>();
   attempt->capture = std::move(capture);
   attempt->chunkBuffer = std::move(chunkBuffer);
@@ -243,10 +239,11 @@ void RecordingCapture::sleep(std::chrono::milliseconds duration, std::stop_token
   const TimerId timer = *sleeper->timer;
   std::weak_ptr<Sleeper> weakSleeper = sleeper;
   sleeper->onStop.emplace(cancel, std::function<void()>([&queue, timer, weakSleeper, wakeIfAlive] {
+                            // The posted wake keeps the sleeper, and so this callback, alive.
+                            if (auto sleeper = weakSleeper.lock()) {
+                              queue.post([sleeper, wakeIfAlive] { wakeIfAlive(sleeper, false); });
+                            }
                             queue.cancel(timer);
-                            queue.post([weakSleeper, wakeIfAlive] {
-                              if (auto sleeper = weakSleeper.lock()) wakeIfAlive(sleeper, false);
-                            });
                           }));
 }
 

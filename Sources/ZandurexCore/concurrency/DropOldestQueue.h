@@ -26,8 +26,10 @@ namespace zandurex {
 template <class T>
 class DropOldestQueue {
  public:
+  // At least 2 cells.
   explicit DropOldestQueue(std::size_t capacity) : capacity_(capacity), cells_(new Cell[capacity]) {
-    if (capacity == 0) throw std::invalid_argument("DropOldestQueue: capacity 0");
+    // One cell cannot tell "filled at this lap" from "free at the next".
+    if (capacity < 2) throw std::invalid_argument("DropOldestQueue: capacity below 2");
     for (std::size_t i = 0; i < capacity; ++i) cells_[i].sequence.store(i, std::memory_order_relaxed);
   }
 
