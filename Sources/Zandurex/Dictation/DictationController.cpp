@@ -9,6 +9,7 @@
 #include "concurrency/CancellationError.h"
 #include "concurrency/Clocks.h"
 #include "concurrency/DetachedTask.h"
+#include "diagnostics/SystemEventSource.h"
 #include "concurrency/MainQueue.h"
 #include "downloads/DownloadManager.h"
 #include "hotkeys/HotkeyCenter.h"
@@ -53,7 +54,11 @@ void DictationController::offMain(std::function<std::function<void()>()> work) {
   });
 }
 
-void DictationController::start() { prepareModelsInBackground(true); }
+void DictationController::start() {
+  configureDictationTriggerInput(dependencies_.settings().clamped());
+  observeSleepAndLock();
+  prepareModelsInBackground(true);
+}
 
 void DictationController::prefetchModelsForFirstRun() { prepareModelsInBackground(false); }
 
@@ -92,6 +97,8 @@ void DictationController::prepareModelsInBackground(bool measured) {
 void DictationController::stop() {
   endLiveDraft("завершение");
   cancelRecording();
+  stopDictationTriggers();
+  if (dependencies_.systemEvents) dependencies_.systemEvents->stop();
 }
 
 void DictationController::unregisterEscape() {
@@ -100,13 +107,18 @@ void DictationController::unregisterEscape() {
 
 std::optional<KeyCombo> DictationController::keyCombo(HotkeyCombo combo) const {
   if (combo == HotkeyCombo::promptDictation) return std::nullopt;
-  const auto triggers = dependencies_.settings().clamped().record().member("triggers");
+  const auto settings = triggerSettings(dependencies_.settings());
+  if (!settings) return std::nullopt;
+  const auto row = settings->rows.find(TriggerMethod::handsFree(combo == HotkeyCombo::optionCtrlSpace));
+  if (row == settings->rows.end() || !row->second.key) return std::nullopt;
+  return KeyComboText::shortcutCombo(*row->second.key);
+}
+
+std::optional<TriggerSettings> DictationController::triggerSettings(const DictationSettings& settings) {
+  const auto triggers = settings.clamped().record().member("triggers");
   if (!triggers) return std::nullopt;
   try {
-    const auto settings = TriggerSettings::decoded(*triggers);
-    const auto row = settings.rows.find(TriggerMethod::handsFree(combo == HotkeyCombo::optionCtrlSpace));
-    if (row == settings.rows.end() || !row->second.key) return std::nullopt;
-    return KeyComboText::shortcutCombo(*row->second.key);
+    return TriggerSettings::decoded(*triggers);
   } catch (const std::exception&) {
     return std::nullopt;
   }

@@ -19,6 +19,7 @@
 #include "Dictation/DictationSession.h"
 #include "Dictation/DictationTailOutcome.h"
 #include "Dictation/DictationTranslationQueue.h"
+#include "Dictation/DictationTriggers.h"
 #include "Dictation/InsertedDictation.h"
 #include "Dictation/LaterAnswer.h"
 #include "audio/AudioLevelMeter.h"
@@ -59,6 +60,8 @@ class DownloadManager;
 class HotkeyCenter;
 class MainQueue;
 class RecognitionWorkScheduler;
+class SystemEventSource;
+class TriggerActionTable;
 
 // Runs one dictation at a time, from the press that starts it to the text in
 // the user's field. Lives on the main thread for the whole process: every
@@ -186,6 +189,16 @@ class DictationController final : public GenerationOwner {
         detectLanguage = &SpokenLanguage::detect;
     // Applies the settings' spoken punctuation and voice commands.
     std::function<std::string(const std::string&)> voicePunctuation{};
+
+    // The trigger runtime: the table that owns the hub, the controller's
+    // view of its presses, the table's clock (the times of trigger presses)
+    // and whether every modifier of a mask is down now.
+    std::shared_ptr<TriggerActionTable> triggerActions{};
+    std::shared_ptr<DictationTriggers> dictationTriggers = std::make_shared<DictationTriggers>();
+    std::function<double()> triggerClock{};
+    std::function<bool(HoverModifiers)> modifiersHeld{};
+    // Sleep, screen lock and wake; none: not observed.
+    SystemEventSource* systemEvents = nullptr;
   };
 
   // What the tail made of a dictation's text, and what insertion got.
@@ -220,6 +233,8 @@ class DictationController final : public GenerationOwner {
   void stop();
   void prefetchModelsForFirstRun();
   std::optional<KeyCombo> keyCombo(HotkeyCombo combo) const;
+  // The clamped settings' trigger rows; none when they do not read.
+  static std::optional<TriggerSettings> triggerSettings(const DictationSettings& settings);
 
   // The state machine. Every assignment goes through setState.
   const State& state() const { return state_; }
@@ -231,12 +246,38 @@ class DictationController final : public GenerationOwner {
   DictationSession& session() { return session_; }
   bool stopRequestedDuringWarmUp() const { return stopRequestedDuringWarmUp_; }
 
-  // Press handling of the triggers (least form until the trigger runtime
-  // takes them over).
+  // Press handling: what a press of a dictation trigger does to a session.
   void handlePress(HotkeyCombo combo, DictationPressSource origin);
+  // `now` and `at` are monotonic seconds of the press.
+  void beginHotkeyPress(HotkeyCombo combo, double now);
+  void handleSecretaryKey(HotkeyCombo combo, std::optional<double> now);
+  void releaseHeldKey(HotkeyCombo combo);
   void stopHoldToTalk();
   void handleCross();
   void resetSession();
+  void resolvePressMode(DictationPressMode mode);
+  // The press that started a hold-to-talk session.
+  struct HoldPress {
+    HotkeyCombo combo;
+    double at = 0;
+  };
+  const std::optional<HoldPress>& holdPress() const { return holdPress_; }
+  // Whether the modifiers of the session's key are all down; none when the
+  // key has no modifier to watch.
+  std::optional<bool> isComboModifierHeld(HotkeyCombo combo) const;
+
+  // A held session stops before the machine sleeps or the screen locks; at
+  // wake the triggers are installed afresh.
+  void observeSleepAndLock();
+
+  // Trigger wiring: the user's dictation triggers in the trigger table.
+  void configureDictationTriggerInput(const DictationSettings& settings);
+  void reloadDictationTriggers(const DictationSettings& settings);
+  void stopDictationTriggers();
+  void synchronizeDictationTriggerSession();
+  void performDictationTrigger(const TriggerAction& action, const std::optional<TriggerPress>& press);
+  void cancelPendingDictationTrigger(const std::optional<TriggerPress>& press);
+  const DictationTriggers& dictationTriggers() const { return *dependencies_.dictationTriggers; }
   // Between plain and translated, from the HUD's session menu.
   void switchSessionMode(HUDSessionMode mode);
 
@@ -333,8 +374,24 @@ class DictationController final : public GenerationOwner {
   void resetMeters();
   void unregisterEscape();
   void requestStopDuringWarmUp();
-  void resolvePressMode(DictationPressMode mode);
   void moveToFinishing();
+  void cancelHoldPoll();
+  void startHoldPoll();
+  void scheduleHoldPollSample(std::int64_t generation);
+  void recordPollSample();
+  void stopHoldToTalkBeforeSleep();
+
+  // Trigger wiring.
+  bool triggerInputBlocked() const;
+  double pressTime(const TriggerPress& press) const;
+  void handleTriggerStart(const GestureActionID& id, HotkeyCombo combo, const TriggerPress& press);
+  void handleTriggerStop(const GestureActionID& id, const std::optional<TriggerPress>& press);
+  void handleTriggerHandsFree(const GestureActionID& id, HotkeyCombo combo, const std::optional<TriggerPress>& press,
+                              bool mayStop);
+  void handleTriggerPushToTalkTap(const GestureActionID& id, HotkeyCombo combo,
+                                  const std::optional<TriggerPress>& press);
+  void discardDictationTriggerPress(const TriggerPress& press);
+  void updateTriggerActivity();
   void selectTermPreset(const std::string& id);
   void termPresetDidChange();
 
@@ -377,6 +434,7 @@ class DictationController final : public GenerationOwner {
   std::optional<std::string> lastDetectedSpokenLanguage_;
   State state_ = State::idle();
   HotkeyCombo sessionCombo_ = HotkeyCombo::optionSpace;
+  std::optional<HoldPress> holdPress_;
   double recordingStartedAt_ = 0;  // monotonic seconds
   double warmUpStartedAt_ = 0;
   bool stopRequestedDuringWarmUp_ = false;
