@@ -5,7 +5,7 @@
 # text, argv[3] the caret offset in characters. Writes "ready" to stderr once
 # focused, then "text:<content>" after every change. A second entry below
 # takes the focus at SIGUSR1 and gives it back at the next ("moved" on
-# stderr each time).
+# stderr each time). ZANDUREX_TEST_KEEP_CARET: see below.
 import os
 import signal
 import sys
@@ -30,6 +30,11 @@ def report(line):
     sys.stderr.write(line + "\n")
     sys.stderr.flush()
 
+
+# With ZANDUREX_TEST_KEEP_CARET set, a late focus-in does not select the
+# whole entry behind the caret the test placed.
+if os.environ.get("ZANDUREX_TEST_KEEP_CARET"):
+    Gtk.Settings.get_default().props.gtk_entry_select_on_focus = False
 
 window = Gtk.Window(title="text field")
 window.set_default_size(300, 120)
