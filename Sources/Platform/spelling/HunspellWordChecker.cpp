@@ -3,6 +3,7 @@
 #include <hunspell/hunspell.hxx>
 
 #include <algorithm>
+#include <cctype>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -25,6 +26,21 @@ struct Dictionary {
 bool offers(const std::string& entry, const std::string& language) {
   if (language.empty() || !entry.starts_with(language)) return false;
   return entry.size() == language.size() || entry[language.size()] == '_' || entry[language.size()] == '-';
+}
+
+// Debian's uk_UA turns every Latin letter into the digit 0 before looking a
+// word up, so that Latin text passes as a number; "ghbdtn" would then be a
+// known Ukrainian word. A word whose letters all turn into such signs is not.
+bool accepts(Dictionary& dictionary, const std::string& word) {
+  std::string converted;
+  const auto noLetterLeft = [](const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) {
+      const auto byte = static_cast<unsigned char>(c);
+      return byte < 0x80 && !std::isalpha(byte);
+    });
+  };
+  if (dictionary.hunspell.input_conv(word, converted) && converted != word && noLetterLeft(converted)) return false;
+  return dictionary.hunspell.spell(word);
 }
 
 std::vector<std::string> dictionaryNames(const std::filesystem::path& folder) {
@@ -93,7 +109,7 @@ std::optional<bool> HunspellWordChecker::isKnown(const std::string& word, const 
   const auto dictionary = shared_->dictionary(language);
   if (!dictionary) return std::nullopt;
   std::lock_guard lock(dictionary->use);
-  return dictionary->hunspell.spell(word);
+  return accepts(*dictionary, word);
 }
 
 // Hunspell has no single correction: a misspelt word takes its first guess.
@@ -101,7 +117,7 @@ std::optional<std::string> HunspellWordChecker::correction(const std::string& wo
   const auto dictionary = shared_->dictionary(language);
   if (!dictionary) return std::nullopt;
   std::lock_guard lock(dictionary->use);
-  if (dictionary->hunspell.spell(word)) return std::nullopt;
+  if (accepts(*dictionary, word)) return std::nullopt;
   auto suggestions = dictionary->hunspell.suggest(word);
   if (suggestions.empty()) return std::nullopt;
   return std::move(suggestions.front());

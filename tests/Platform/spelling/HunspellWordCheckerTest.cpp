@@ -28,7 +28,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(WordCase{"en", "hello", true}, WordCase{"en", "Hello", true}, WordCase{"en", "ghbdtn", false},
                     WordCase{"en", "привет", false}, WordCase{"ru", "привет", true}, WordCase{"ru", "руддщ", false},
                     WordCase{"ru", "hello", false}, WordCase{"ru", "ёлка", true}, WordCase{"uk", "привіт", true},
-                    WordCase{"uk", "їжак", true}, WordCase{"uk", "руддщ", false}, WordCase{"uk", "ъыэ", false}));
+                    WordCase{"uk", "їжак", true}, WordCase{"uk", "руддщ", false}, WordCase{"uk", "ъыэ", false},
+                    // the Ukrainian dictionary reads Latin letters as digits
+                    WordCase{"uk", "ghbdsn", false}, WordCase{"uk", "привіt", false}, WordCase{"uk", "1984", true},
+                    WordCase{"uk", "мʼята", true}));
 
 TEST(HunspellWordCheckerTest, CorrectsAMisspeltWordAndLeavesAKnownOneAlone) {
   auto& checker = systemDictionaries();
