@@ -60,7 +60,7 @@ TEST(HunspellWordCheckerTest, ListsTheDictionariesOfItsFolder) {
 
 // A dictionary named after a region or with a hyphen offers its language code;
 // a word file without its affix file is no dictionary.
-TEST(HunspellWordCheckerTest, OffersALanguageByItsWholeCodeBeforeARegion) {
+TEST(HunspellWordCheckerTest, OffersALanguageByADictionaryOfItsCodeOrOfARegionOfIt) {
   const auto folder = std::filesystem::path(testing::TempDir()) / "hunspell-regions";
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
