@@ -19,6 +19,7 @@
 #include "Dictation/DictationSession.h"
 #include "Dictation/DictationTailOutcome.h"
 #include "Dictation/DictationTranslationQueue.h"
+#include "Dictation/DictationTriggers.h"
 #include "Dictation/InsertedDictation.h"
 #include "audio/AudioLevelMeter.h"
 #include "audio/InputDeviceInfo.h"
@@ -55,6 +56,7 @@ class DownloadManager;
 class HotkeyCenter;
 class MainQueue;
 class RecognitionWorkScheduler;
+class TriggerActionTable;
 
 // Runs one dictation at a time, from the press that starts it to the text in
 // the user's field. Lives on the main thread for the whole process: every
@@ -180,6 +182,14 @@ class DictationController final : public GenerationOwner {
         detectLanguage = &SpokenLanguage::detect;
     // Applies the settings' spoken punctuation and voice commands.
     std::function<std::string(const std::string&)> voicePunctuation{};
+
+    // The trigger runtime: the table that owns the hub, the controller's
+    // view of its presses, the table's clock (the times of trigger presses)
+    // and whether every modifier of a mask is down now.
+    std::shared_ptr<TriggerActionTable> triggerActions{};
+    std::shared_ptr<DictationTriggers> dictationTriggers = std::make_shared<DictationTriggers>();
+    std::function<double()> triggerClock{};
+    std::function<bool(HoverModifiers)> modifiersHeld{};
   };
 
   // What the tail made of a dictation's text, and what insertion got.
@@ -216,6 +226,8 @@ class DictationController final : public GenerationOwner {
   void stop();
   void prefetchModelsForFirstRun();
   std::optional<KeyCombo> keyCombo(HotkeyCombo combo) const;
+  // The clamped settings' trigger rows; none when they do not read.
+  static std::optional<TriggerSettings> triggerSettings(const DictationSettings& settings);
 
   // The state machine. Every assignment goes through setState.
   const State& state() const { return state_; }
@@ -227,12 +239,34 @@ class DictationController final : public GenerationOwner {
   DictationSession& session() { return session_; }
   bool stopRequestedDuringWarmUp() const { return stopRequestedDuringWarmUp_; }
 
-  // Press handling of the triggers (least form until the trigger runtime
-  // takes them over).
+  // Press handling: what a press of a dictation trigger does to a session.
   void handlePress(HotkeyCombo combo, DictationPressSource origin);
+  // `now` and `at` are monotonic seconds of the press.
+  void beginHotkeyPress(HotkeyCombo combo, double now);
+  void handleSecretaryKey(HotkeyCombo combo, std::optional<double> now);
+  void releaseHeldKey(HotkeyCombo combo);
   void stopHoldToTalk();
   void handleCross();
   void resetSession();
+  void resolvePressMode(DictationPressMode mode);
+  // The press that started a hold-to-talk session.
+  struct HoldPress {
+    HotkeyCombo combo;
+    double at = 0;
+  };
+  const std::optional<HoldPress>& holdPress() const { return holdPress_; }
+  // Whether the modifiers of the session's key are all down; none when the
+  // key has no modifier to watch.
+  std::optional<bool> isComboModifierHeld(HotkeyCombo combo) const;
+
+  // Trigger wiring: the user's dictation triggers in the trigger table.
+  void configureDictationTriggerInput(const DictationSettings& settings);
+  void reloadDictationTriggers(const DictationSettings& settings);
+  void stopDictationTriggers();
+  void synchronizeDictationTriggerSession();
+  void performDictationTrigger(const TriggerAction& action, const std::optional<TriggerPress>& press);
+  void cancelPendingDictationTrigger(const std::optional<TriggerPress>& press);
+  const DictationTriggers& dictationTriggers() const { return *dependencies_.dictationTriggers; }
   // Between plain and translated, from the HUD's session menu.
   void switchSessionMode(HUDSessionMode mode);
 
@@ -319,8 +353,23 @@ class DictationController final : public GenerationOwner {
   void resetMeters();
   void unregisterEscape();
   void requestStopDuringWarmUp();
-  void resolvePressMode(DictationPressMode mode);
   void moveToFinishing();
+  void cancelHoldPoll();
+  void startHoldPoll();
+  void scheduleHoldPollSample(std::int64_t generation);
+  void recordPollSample();
+
+  // Trigger wiring.
+  bool triggerInputBlocked() const;
+  double pressTime(const TriggerPress& press) const;
+  void handleTriggerStart(const GestureActionID& id, HotkeyCombo combo, const TriggerPress& press);
+  void handleTriggerStop(const GestureActionID& id, const std::optional<TriggerPress>& press);
+  void handleTriggerHandsFree(const GestureActionID& id, HotkeyCombo combo, const std::optional<TriggerPress>& press,
+                              bool mayStop);
+  void handleTriggerPushToTalkTap(const GestureActionID& id, HotkeyCombo combo,
+                                  const std::optional<TriggerPress>& press);
+  void discardDictationTriggerPress(const TriggerPress& press);
+  void updateTriggerActivity();
   void selectTermPreset(const std::string& id);
   void termPresetDidChange();
 
@@ -363,6 +412,7 @@ class DictationController final : public GenerationOwner {
   std::optional<std::string> lastDetectedSpokenLanguage_;
   State state_ = State::idle();
   HotkeyCombo sessionCombo_ = HotkeyCombo::optionSpace;
+  std::optional<HoldPress> holdPress_;
   double recordingStartedAt_ = 0;  // monotonic seconds
   double warmUpStartedAt_ = 0;
   bool stopRequestedDuringWarmUp_ = false;
