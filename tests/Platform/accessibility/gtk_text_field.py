@@ -2,7 +2,8 @@
 # Debian's own interpreter: python3-gi is installed for it.
 # A GTK 3 window with one focused field: "entry", "password" (an entry that
 # hides its text) or "lines" (a multi-line text view). argv[2] is the first
-# text, argv[3] the caret offset in characters. Writes "ready" to stderr once
+# text, argv[3] the caret offset in characters (or "start-end", a selection),
+# argv[4] a placeholder. Writes "ready" to stderr once
 # focused, then "text:<content>" after every change. A second entry below
 # takes the focus at SIGUSR1 and gives it back at the next ("moved" on
 # stderr each time).
@@ -23,7 +24,11 @@ from gi.repository import Gdk, Gtk  # noqa: E402
 
 kind = sys.argv[1] if len(sys.argv) > 1 else "entry"
 first = sys.argv[2] if len(sys.argv) > 2 else ""
-caret = int(sys.argv[3]) if len(sys.argv) > 3 else len(first)
+place = sys.argv[3] if len(sys.argv) > 3 else str(len(first))
+caret, _, end = place.partition("-")
+caret = int(caret)
+selection_end = int(end) if end else None
+placeholder = sys.argv[4] if len(sys.argv) > 4 else None
 
 
 def report(line):
@@ -43,6 +48,8 @@ if kind == "lines":
 else:
     field = Gtk.Entry()
     field.set_visibility(kind != "password")
+    if placeholder is not None:
+        field.set_placeholder_text(placeholder)
     field.set_text(first)
     field.connect("changed", lambda f: report("text:" + f.get_text()))
 other = Gtk.Entry()
@@ -107,6 +114,8 @@ def focus():
     field.grab_focus()
     if kind != "lines":
         field.set_position(caret)
+        if selection_end is not None:
+            field.select_region(caret, selection_end)
     report("ready")
     return False
 
