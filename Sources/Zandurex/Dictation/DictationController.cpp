@@ -91,6 +91,7 @@ void DictationController::prepareModelsInBackground(bool measured) {
 
 void DictationController::stop() {
   endLiveDraft("завершение");
+  if (session_.pressMode == DictationPressMode::secretary && state_.isActive()) return stopSecretarySession();
   cancelRecording();
 }
 

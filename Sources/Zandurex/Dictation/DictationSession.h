@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Dictation/LaterAnswer.h"
+#include "Dictation/SecretaryHooks.h"
 #include "app/Uuid.h"
 #include "dictation/DictationPressMode.h"
 #include "hud/HUDAppearance.h"
@@ -87,6 +88,7 @@ struct DictationSession {
   std::optional<std::string> caretToEndWay;
   std::vector<std::string> heldForStop;
   std::optional<std::string> lastOriginalPiece;
+  SecretarySession secretary;
 };
 
 }  // namespace zandurex
