@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <utility>
+
 #include "Dictation/DictationController.h"
 #include "Triggers/TriggerActionTable.h"
 #include "hotkeys/HotkeyRecordingState.h"
@@ -188,7 +191,7 @@ void DictationController::performDictationTrigger(const TriggerAction& action,
       cancelPendingDictationTrigger(press);
       return;
     case TriggerAction::Kind::requestSubmit:
-      // The voice submit gesture is not wired to dictation on this desktop.
+      // No voice submit gesture exists yet, so there is nothing to submit.
       return;
   }
 }
