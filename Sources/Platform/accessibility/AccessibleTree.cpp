@@ -113,7 +113,13 @@ bool showsActiveWindow(AtspiAccessible* application) {
 AtspiRef<AtspiAccessible> activeApplication() { return findApplication(showsActiveWindow); }
 
 AtspiRef<AtspiAccessible> applicationOfProcess(std::int32_t pid) {
-  return findApplication([pid](AtspiAccessible* application) { return processIdOf(application) == pid; });
+  const AtspiRef<AtspiAccessible> desktop(atspi_get_desktop(0));
+  if (!desktop) return nullptr;
+  for (int index = 0, count = childCount(desktop.get()); index < count; ++index) {
+    AtspiRef<AtspiAccessible> application = childAt(desktop.get(), index);
+    if (application && processIdOf(application.get()) == pid) return application;
+  }
+  return nullptr;
 }
 
 AtspiRef<AtspiAccessible> focusedInside(AtspiAccessible* application, bool activeWindowsOnly) {

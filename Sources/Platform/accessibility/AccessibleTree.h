@@ -32,7 +32,8 @@ std::optional<std::string> objectAttribute(AtspiAccessible* accessible, const ch
 bool isOwnElement(AtspiAccessible* accessible);
 // Another application that shows an active window; null when none does.
 AtspiRef<AtspiAccessible> activeApplication();
-// The application of the process on the bus; null when it is not there.
+// The application of the process on the bus (this one's too); null when it
+// is not there.
 AtspiRef<AtspiAccessible> applicationOfProcess(std::int32_t pid);
 // The focused element inside the application's windows (only its active
 // ones when asked), searched through what is showing; null when none is found.

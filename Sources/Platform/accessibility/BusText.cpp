@@ -50,11 +50,12 @@ std::optional<BusText> busTextOf(AtspiAccessible* accessible) {
     return std::nullopt;
   }
   gchar* content = atspi_text_get_text(iface.get(), 0, count, &error);
+  // A failed read still hands out an (empty) text of its own.
   const bool failed = error != nullptr || content == nullptr;
   forget(error);
-  if (failed) return std::nullopt;
-  BusText text{content, false};
+  BusText text{failed ? "" : content, false};
   g_free(content);
+  if (failed) return std::nullopt;
   text.countsUtf16 = isQt(accessible);
   const std::int64_t length =
       text.countsUtf16 ? text.utf16Length() : codePointOffsetOfUtf16(text.utf8, text.utf16Length());

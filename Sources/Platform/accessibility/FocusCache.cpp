@@ -1,5 +1,7 @@
 #include "accessibility/FocusCache.h"
 
+#include <unistd.h>
+
 #include "accessibility/AccessibleTree.h"
 #include "accessibility/FocusFailure.h"
 #include "desktop/FrontmostApplication.h"
@@ -39,7 +41,8 @@ AtspiRef<AtspiAccessible> searched(FocusFailure& failure) {
   }
   failure.focusedApplication = "нет активного окна";
   failure.usedFrontmostFallback = true;
-  if (!frontmost) return nullptr;
+  // This process's own windows hold no focus that counts.
+  if (!frontmost || frontmost->pid == getpid()) return nullptr;
   const AtspiRef<AtspiAccessible> application = applicationOfProcess(frontmost->pid);
   if (!application) {
     failure.focusedInside = "приложения нет на шине";

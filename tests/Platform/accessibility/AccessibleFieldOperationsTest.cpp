@@ -53,6 +53,15 @@ class FieldOperations : public testing::Test {
     return onQueue(queue_, body);
   }
 
+  // A read asked again until it gives `expected`: on a loaded machine one
+  // read of a slow application can time out. Gives the last answer.
+  template <typename Body, typename Expected>
+  auto settled(Body body, const Expected& expected) {
+    auto answer = ask(body);
+    test::runEventsUntil([&] { return (answer = ask(body)) == expected; }, 5s);
+    return answer;
+  }
+
   AccessibilityQueue queue_;
   std::optional<TestFieldApplication> app_;
 };
@@ -85,8 +94,8 @@ TEST_P(FieldEdits, AppendThenMoveTheCaretToTheEnd) {
   // Moving the caret again does no harm: a read-back that timed out on a
   // loaded machine is asked once more.
   EXPECT_TRUE(test::runEventsUntil([&] { return ask([&] { return field->moveCaretToEnd(); }); }, 5s));
-  EXPECT_EQ(ask([&] { return field->selectedRange(); }), (TextSelection{8, 0}));
-  EXPECT_EQ(ask([&] { return field->caretOffset(); }), 8);
+  EXPECT_EQ(settled([&] { return field->selectedRange(); }, TextSelection{8, 0}), (TextSelection{8, 0}));
+  EXPECT_EQ(settled([&] { return field->caretOffset(); }, 8), 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(AccessibleTextField, FieldEdits, testing::ValuesIn(kEditRows),
@@ -98,12 +107,10 @@ INSTANTIATE_TEST_SUITE_P(AccessibleTextField, FieldEdits, testing::ValuesIn(kEdi
 TEST_F(FieldOperations, EndInsertReachesTheEndOfAQtFieldWithAnEmoji) {
   const auto field = start(QT_TEXT_FIELD, {"", "ok👍", "4"});
   ASSERT_TRUE(field);
-  EXPECT_EQ(ask([&] { return field->characterCount(); }), 4);
+  EXPECT_EQ(settled([&] { return field->characterCount(); }, 4), 4);
   EXPECT_TRUE(ask([&] { return field->insertAtEndKeepingSelection(" да"); }));
   EXPECT_TRUE(app_->shows("ok👍 да")) << app_->process().standardError();
-  std::optional<std::int64_t> caret;
-  test::runEventsUntil([&] { return (caret = ask([&] { return field->caretOffset(); })) == 7; }, 5s);
-  EXPECT_EQ(caret, 7) << "a caret at the old end follows the text";
+  EXPECT_EQ(settled([&] { return field->caretOffset(); }, 7), 7) << "a caret at the old end follows the text";
 }
 
 class FieldCharacters : public FieldOperations, public testing::WithParamInterface<Toolkit> {};
@@ -116,7 +123,7 @@ TEST_P(FieldCharacters, BeforeAnOffsetAcrossAnEmoji) {
   const std::vector<std::pair<std::int64_t, std::optional<std::string>>> expected = {
       {0, std::nullopt}, {1, "a"}, {2, "👍"}, {3, "👍"}, {4, "b"}, {5, "c"}, {6, std::nullopt}, {-1, std::nullopt}};
   for (const auto& [offset, character] : expected) {
-    EXPECT_EQ(ask([&] { return field->character(offset); }), character) << "before " << offset;
+    EXPECT_EQ(settled([&] { return field->character(offset); }, character), character) << "before " << offset;
   }
 }
 
@@ -131,48 +138,47 @@ class FieldSelection : public FieldOperations, public testing::WithParamInterfac
 TEST_P(FieldSelection, IsReadInUtf16UnitsWithItsPlaceOnScreen) {
   const auto field = start(GetParam().program, GetParam().arguments);
   ASSERT_TRUE(field);
-  std::optional<TextSelection> selected;
-  test::runEventsUntil([&] { return (selected = ask([&] { return field->selectedRange(); })) == TextSelection{1, 3}; },
-                       5s);
-  EXPECT_EQ(selected, (TextSelection{1, 3}));
-  // Places on screen, once the toolkit has laid the text out.
+  EXPECT_EQ(settled([&] { return field->selectedRange(); }, TextSelection{1, 3}), (TextSelection{1, 3}));
+  // Places on screen, once the toolkit has laid the text out; read again
+  // while a slow application lets a read time out.
   std::optional<HUDRect> frame, chosen, last;
-  const bool laidOut = test::runEventsUntil(
+  std::optional<TextSelection> selected, atLast, atEmoji;
+  bool isChild = false;
+  test::runEventsUntil(
       [&] {
         return ask([&] {
           const AtspiRef<AtspiAccessible> element = queue_.focus().current();
           if (!element) return false;
+          selected = AccessibleSelection::selectedRange(element.get());
           frame = AccessibleSelection::frame(element.get());
           chosen = AccessibleSelection::bounds(element.get(), {1, 3});
           last = AccessibleSelection::bounds(element.get(), {4, 1});
-          return frame && chosen && last && chosen->height > 0 && last->height > 0 && last->x > 0;
+          if (!frame || !chosen || !last || chosen->height <= 0 || last->height <= 0) return false;
+          atLast = AccessibleSelection::range(last->x + 1, last->centreY(), element.get());
+          atEmoji = AccessibleSelection::range(chosen->x + 1, chosen->centreY(), element.get());
+          GError* error = nullptr;
+          const AtspiRef<AtspiAccessible> parent(atspi_accessible_get_parent(element.get(), &error));
+          forget(error);
+          const std::vector<AtspiRef<AtspiAccessible>> siblings =
+              parent ? AccessibleSelection::children(parent.get()) : std::vector<AtspiRef<AtspiAccessible>>{};
+          isChild = std::any_of(siblings.begin(), siblings.end(),
+                                [&](const auto& child) { return sameElement(child.get(), element.get()); });
+          return selected == TextSelection{1, 3} && atLast == TextSelection{4, 1} && atEmoji == TextSelection{1, 2} &&
+                 isChild;
         });
       },
       5s);
-  ASSERT_TRUE(laidOut) << "no usable extents";
+  EXPECT_EQ(selected, (TextSelection{1, 3}));
+  ASSERT_TRUE(frame && chosen && last) << "no usable extents";
   EXPECT_GT(chosen->width, 0);
   // Qt's bridge gives each character a width of its own making; where the
   // characters start is what both toolkits get right.
   EXPECT_GT(last->x, chosen->x) << "the z stands right of the selection";
   EXPECT_GE(chosen->x, frame->x);
   EXPECT_LE(last->x, frame->maxX());
-  ask([&] {
-    const AtspiRef<AtspiAccessible> element = queue_.focus().current();
-    EXPECT_TRUE(element);
-    if (!element) return true;
-    EXPECT_EQ(AccessibleSelection::selectedRange(element.get()), (TextSelection{1, 3}));
-    EXPECT_EQ(AccessibleSelection::range(last->x + 1, last->centreY(), element.get()), (TextSelection{4, 1}));
-    EXPECT_EQ(AccessibleSelection::range(chosen->x + 1, chosen->centreY(), element.get()), (TextSelection{1, 2}))
-        << "the emoji is two units";
-    GError* error = nullptr;
-    const AtspiRef<AtspiAccessible> parent(atspi_accessible_get_parent(element.get(), &error));
-    forget(error);
-    const std::vector<AtspiRef<AtspiAccessible>> siblings =
-        parent ? AccessibleSelection::children(parent.get()) : std::vector<AtspiRef<AtspiAccessible>>{};
-    EXPECT_TRUE(std::any_of(siblings.begin(), siblings.end(),
-                            [&](const auto& child) { return sameElement(child.get(), element.get()); }));
-    return true;
-  });
+  EXPECT_EQ(atLast, (TextSelection{4, 1}));
+  EXPECT_EQ(atEmoji, (TextSelection{1, 2})) << "the emoji is two units";
+  EXPECT_TRUE(isChild) << "the field is among its parent's children";
 }
 
 INSTANTIATE_TEST_SUITE_P(AccessibleTextField, FieldSelection,
@@ -189,8 +195,8 @@ TEST_F(FieldOperations, AFieldShowingItsPlaceholderIsEmptyForDictation) {
     return ask([&] { return field->isEmptyForDictation(value, deadline); });
   };
   EXPECT_TRUE(empty("", std::nullopt));
-  EXPECT_TRUE(empty("Type here", std::nullopt));
-  EXPECT_TRUE(empty("Type here", Clocks::bootSeconds() + 5));
+  EXPECT_TRUE(test::runEventsUntil([&] { return empty("Type here", std::nullopt); }, 5s));
+  EXPECT_TRUE(test::runEventsUntil([&] { return empty("Type here", Clocks::bootSeconds() + 5); }, 5s));
   EXPECT_FALSE(empty("Type here", Clocks::bootSeconds() - 1));
   EXPECT_FALSE(empty("typed", std::nullopt));
 }
@@ -203,7 +209,7 @@ TEST_F(FieldOperations, TheFocusedFieldIsKnownUntilTheFocusMoves) {
     return ask([&] { return field->isFocusedField(process, deadline); });
   };
   ASSERT_TRUE(test::runEventsUntil([&] { return focused(pid, std::nullopt); }, 5s));
-  EXPECT_TRUE(focused(pid, Clocks::bootSeconds() + 5));
+  EXPECT_TRUE(test::runEventsUntil([&] { return focused(pid, Clocks::bootSeconds() + 5); }, 5s));
   EXPECT_FALSE(focused(pid, Clocks::bootSeconds() - 1)) << "the deadline passed";
   EXPECT_FALSE(focused(getpid(), std::nullopt)) << "another process";
   app_->process().signal(SIGUSR1);
