@@ -96,7 +96,11 @@ void DictationController::prepareModelsInBackground(bool measured) {
 
 void DictationController::stop() {
   endLiveDraft("завершение");
-  cancelRecording();
+  if (session_.pressMode == DictationPressMode::secretary && state_.isActive()) {
+    stopSecretarySession();
+  } else {
+    cancelRecording();
+  }
   stopDictationTriggers();
   if (dependencies_.systemEvents) dependencies_.systemEvents->stop();
 }

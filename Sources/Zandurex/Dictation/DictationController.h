@@ -17,6 +17,8 @@
 #include "Dictation/RecognitionReadinessFailure.h"
 #include "Dictation/RecordingWarmUp.h"
 #include "Dictation/DictationSession.h"
+#include "dictation/SecretaryPieceWriter.h"
+#include "dictation/SecretaryStop.h"
 #include "Dictation/DictationTailOutcome.h"
 #include "Dictation/DictationTranslationQueue.h"
 #include "Dictation/DictationTriggers.h"
@@ -197,6 +199,9 @@ class DictationController final : public GenerationOwner {
     std::shared_ptr<DictationTriggers> dictationTriggers = std::make_shared<DictationTriggers>();
     std::function<double()> triggerClock{};
     std::function<bool(HoverModifiers)> modifiersHeld{};
+
+    // Hands-free dictation's reach into the desktop.
+    SecretaryHooks secretaryHooks{};
     // Sleep, screen lock and wake; none: not observed.
     SystemEventSource* systemEvents = nullptr;
   };
@@ -318,6 +323,17 @@ class DictationController final : public GenerationOwner {
 
   static HUDSessionMode sessionMode(HotkeyCombo combo);
 
+  // Hands-free dictation: each piece is written at the end of the field
+  // focused when the session began, while the recording goes on.
+  void startSecretaryPipeline();
+  // Queues a recognised piece; pieces are written one at a time, in order.
+  void queueSecretaryPiece(std::string piece);
+  // The user's stop: what is still recognised is written, what waits is
+  // handed over, one history record.
+  void finishSecretarySession(SecretaryStop stop);
+  // At once: nothing more is recognised, what waits goes to the clipboard.
+  void stopSecretarySession();
+
   // Insertion and after the paste.
   // Runs the insert in a task of its own and answers as soon as the paste
   // went out, or when the insert ended without one.
@@ -374,7 +390,8 @@ class DictationController final : public GenerationOwner {
   void resetMeters();
   void unregisterEscape();
   void requestStopDuringWarmUp();
-  void moveToFinishing();
+  // A hands-free session learns why it stops: a second press unless told.
+  void moveToFinishing(SecretaryStop secretaryStop = SecretaryStop::secondPress);
   void cancelHoldPoll();
   void startHoldPoll();
   void scheduleHoldPollSample(std::int64_t generation);
@@ -482,6 +499,23 @@ class DictationController final : public GenerationOwner {
   void detectAndTranslate(const std::string& improved, HotkeyCombo combo, std::stop_token stop,
                           std::function<void(TailOutcome)> done);
   void hideAllPanels();
+  void closeOpenChunk(std::shared_ptr<SpeechChunkBuffer> buffer, std::function<void()> then);
+
+  // Hands-free dictation.
+  void writeNextSecretaryPiece();
+  void whenSecretaryIdle(std::function<void()> then);
+  void handleSecretaryPiece(const std::string& piece, std::function<void()> done);
+  void insertSecretaryPiece(const std::string& text, const DictationLine& line, std::function<void()> done);
+  void applySecretaryWrite(const SecretaryWritePlan& plan, const DictationLine& line, std::function<void()> done);
+  void pasteSecretaryPiece(const SecretaryWritePlan& plan, const DictationLine& line, std::function<void()> done);
+  void recordSecretaryWrite(const DictationLine& line, const std::string& toAppend, const std::string& lastCharacter);
+  void keepSecretaryPiece(const std::string& combined, const DictationLine& line, const std::string& journalLine);
+  void endSecretarySession(SecretaryStop stop, std::optional<std::pair<DictationInsertion, std::vector<DictationLine>>> held);
+  void salvagePendingPiece(std::function<void()> then);
+  void pasteHeldForStop(std::function<void(std::optional<std::pair<DictationInsertion, std::vector<DictationLine>>>)> then);
+  void handOverLeftover();
+  void reportSecretaryUsage();
+  void addSecretaryRecord(DictationOutcome outcome, std::vector<DictationLine> lines);
 
   std::optional<std::string> lastDictationText_;
   DictationTranslationQueue translationQueue_{dependencies_.mainQueue};

@@ -253,7 +253,11 @@ void DictationController::deliverChunk(const std::shared_ptr<ChunkTask>& task, c
     return;
   }
   unheardTailOfLastChunk_ = audio.unheardTailSeconds(task->seconds());
-  if (!text.empty()) {
+  // Speech as recognised, whatever the session turns out to be.
+  session_.secretary.progress.speechSeconds += task->seconds();
+  if (!text.empty() && session_.pressMode == DictationPressMode::secretary && session_.secretaryStarted) {
+    queueSecretaryPiece(text);
+  } else if (!text.empty()) {
     pieces_.push_back(text);
     if (session_.liveDraftID == task->liveDraftID) {
       settleLiveDraftChunkInBackground(task->draftNumber, text);

@@ -89,20 +89,25 @@ void DictationController::finishChunkPath(const std::shared_ptr<FinishingRun>& r
           });
     });
   };
-  if (!run->chunkBuffer) return waitForPieces();
-  // The open chunk is closed behind the appends still under way.
-  chunker_.post([this, alive = std::weak_ptr(lifetime_), &queue = dependencies_.mainQueue, buffer = run->chunkBuffer,
-                 waitForPieces] {
+  closeOpenChunk(run->chunkBuffer, waitForPieces);
+}
+
+// The open chunk is closed behind the appends still under way and goes to
+// recognition; `then` runs afterwards on the main thread.
+void DictationController::closeOpenChunk(std::shared_ptr<SpeechChunkBuffer> buffer, std::function<void()> then) {
+  if (!buffer) return then();
+  chunker_.post([this, alive = std::weak_ptr(lifetime_), &queue = dependencies_.mainQueue, buffer = std::move(buffer),
+                 then = std::move(then)] {
     std::optional<SpeechChunkEvent> last;
     try {
       last = buffer->flush();
     } catch (const std::exception&) {
       // The detector failed on the rest: the chunks so far stand.
     }
-    queue.post([this, alive, last = std::move(last), waitForPieces]() mutable {
+    queue.post([this, alive, last = std::move(last), then]() mutable {
       if (!alive.lock()) return;
       if (last) recognize(std::move(*last));
-      waitForPieces();
+      then();
     });
   });
 }

@@ -86,7 +86,7 @@ void DictationController::handleCross() {
   if (session_.pressMode == DictationPressMode::secretary) {
     if (state_.kind() == State::Kind::recording) {
       endLiveDraft("стоп");
-      moveToFinishing();
+      moveToFinishing(SecretaryStop::cross);
       return;
     }
     if (state_.kind() == State::Kind::finishing) return;
@@ -115,6 +115,7 @@ void DictationController::resolvePressMode(DictationPressMode mode) {
     // Hands-free: Escape no longer cancels, and the audio is not kept for a report.
     unregisterEscape();
     dependencies_.lastDictation->dropSession();
+    startSecretaryPipeline();
     return;
   }
   if (session_.stopsOnRelease) {
@@ -126,11 +127,15 @@ void DictationController::resolvePressMode(DictationPressMode mode) {
 
 // Every stop into finishing: the hold poll ends and the finishing runs as
 // a task of its own on the main thread.
-void DictationController::moveToFinishing() {
+void DictationController::moveToFinishing(SecretaryStop secretaryStop) {
   cancelHoldPoll();
   setState(State::finishing());
   finishingStartedAt_ = dependencies_.now();
   finishingTask_.emplace();
+  if (session_.pressMode == DictationPressMode::secretary) {
+    onMain([this, secretaryStop] { finishSecretarySession(secretaryStop); });
+    return;
+  }
   onMain([this, combo = sessionCombo_] { finishRecording(combo); });
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Dictation/LaterAnswer.h"
+#include "Dictation/SecretaryHooks.h"
 #include "app/Uuid.h"
 #include "dictation/DictationPressMode.h"
 #include "hud/HUDAppearance.h"
@@ -78,15 +79,10 @@ struct DictationSession {
 
   // Secretary mode.
   bool secretaryStarted = false;
-  std::string fullText;
   std::int64_t recognizedCount = 0;
-  std::int64_t insertedCount = 0;
-  std::optional<std::string> pendingPiece;
-  std::optional<std::string> lastInsertedCharacter;
-  bool endInsertUnavailable = false;
-  std::optional<std::string> caretToEndWay;
-  std::vector<std::string> heldForStop;
   std::optional<std::string> lastOriginalPiece;
+  // The field, what was written and what waits.
+  SecretarySession secretary;
 };
 
 }  // namespace zandurex

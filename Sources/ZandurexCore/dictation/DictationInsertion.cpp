@@ -20,6 +20,8 @@ struct InsertionAnswer {
 };
 ZANDUREX_JSON_RECORD_WITH_DEFAULT(InsertionAnswer, hudMessageKey, outcome, remembersText)
 
+}  // namespace
+
 std::string rawName(DictationInsertion insertion) {
   switch (insertion) {
     case DictationInsertion::pasted:
@@ -33,8 +35,6 @@ std::string rawName(DictationInsertion insertion) {
   }
   return "failed";
 }
-
-}  // namespace
 
 DictationInsertionEffect DictationInsertionEffect::of(DictationInsertion insertion, bool hasPasteLastHotkey) {
   const auto answer = CoreBridge::tolerated<InsertionAnswer>(

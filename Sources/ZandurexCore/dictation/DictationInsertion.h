@@ -10,6 +10,9 @@ namespace zandurex {
 // How putting the dictated text into the user's field ended.
 enum class DictationInsertion { pasted, clipboardOnly, blockedBySecureInput, failed };
 
+// The case name, as the journal and the core write it.
+std::string rawName(DictationInsertion insertion);
+
 // What an insertion result calls for afterwards, by the core's rule.
 struct DictationInsertionEffect {
   std::optional<std::string> hudMessageKey;  // none: the HUD shows no message
