@@ -88,7 +88,8 @@ const std::set<std::string> kNotTexts = {"hud.origin",
                                          "dictation.pushToTalk",
                                          "dictation.pushToTalk.translated",
                                          "dictation.handsFree",
-                                         "dictation.handsFree.translated"};
+                                         "dictation.handsFree.translated",
+                                         "dictation.keepsSamples"};
 
 // Each key-shaped literal of the application's sources in an area the
 // English table has, with the first file that holds it.
