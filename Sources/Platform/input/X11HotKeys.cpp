@@ -17,35 +17,13 @@
 #undef explicit
 
 #include "desktop/WaylandSession.h"
+#include "input/X11LockVariants.h"
 #include "keyboard/MacKeyCodes.h"
 #include "system/SystemFailure.h"
 
 namespace zandurex {
 
 namespace {
-
-constexpr std::uint32_t numLockX11KeyCode = 77;
-
-// The modifier bit Num Lock sets on this server (Mod2 on most).
-std::uint16_t numLockMask(xcb_connection_t* connection) {
-  const auto cookie = xcb_get_modifier_mapping(connection);
-  xcb_get_modifier_mapping_reply_t* reply = xcb_get_modifier_mapping_reply(connection, cookie, nullptr);
-  if (reply == nullptr) return XCB_MOD_MASK_2;
-  const xcb_keycode_t* codes = xcb_get_modifier_mapping_keycodes(reply);
-  std::uint16_t mask = XCB_MOD_MASK_2;
-  for (int modifier = 0; modifier < 8; ++modifier)
-    for (int index = 0; index < reply->keycodes_per_modifier; ++index)
-      if (codes[modifier * reply->keycodes_per_modifier + index] == numLockX11KeyCode)
-        mask = static_cast<std::uint16_t>(1u << modifier);
-  std::free(reply);
-  return mask;
-}
-
-// A grab holds whether or not Caps Lock and Num Lock are on: one grab per
-// combination of the two.
-std::array<std::uint16_t, 4> lockVariants(std::uint16_t numLock) {
-  return {0, XCB_MOD_MASK_LOCK, numLock, static_cast<std::uint16_t>(XCB_MOD_MASK_LOCK | numLock)};
-}
 
 bool enableDetectableAutoRepeat(xcb_connection_t* connection) {
   auto version = xcb_xkb_use_extension_reply(connection, xcb_xkb_use_extension(connection, 1, 0), nullptr);

@@ -177,6 +177,7 @@ void X11KeyboardTap::handle(int evtype, const void* rawEvent) {
   const auto code = static_cast<std::uint32_t>(raw.detail);
   KeyboardTapEvent event;
   event.capsLockOn = capsLockOn_;
+  event.serverTime = static_cast<std::uint32_t>(raw.time);
   if (evtype == XI_RawButtonPress) {
     if (code >= firstScrollButton && code <= lastScrollButton) return;
     event.type = KeyboardTapEvent::Type::buttonDown;
@@ -187,7 +188,9 @@ void X11KeyboardTap::handle(int evtype, const void* rawEvent) {
     event.x11KeyCode = code;
     event.keyCode = MacKeyCodes::fromX11(code);
     event.isRepeat = press && (bitSet(keysDown_, code) || (raw.flags & XIKeyRepeat) != 0);
-    if (raw.sourceid == xtestKeyboard_ && !event.isRepeat) event.origin = ledger_->originOf(code, press);
+    // A key we post while the same key is held arrives as a repeat; it is ours all the same.
+    if (raw.sourceid == xtestKeyboard_) event.origin = ledger_->originOf(code, press);
+    if (event.origin != KeyboardEventOrigin::external) event.isRepeat = false;
     setBit(keysDown_, code, press);
   } else {
     return;

@@ -25,6 +25,7 @@ struct KeyboardTapEvent {
   KeyboardEventOrigin origin = KeyboardEventOrigin::external;
   ModifierKeySet heldModifiers;            // physical modifier keys down after this event
   bool capsLockOn = false;                 // the lock state when the event arrived
+  std::uint32_t serverTime = 0;            // the X server's time stamp of the event
 };
 
 // A listen-only view of every key press and release (and button press) on

@@ -100,13 +100,18 @@ void DictationController::unregisterEscape() {
 
 std::optional<KeyCombo> DictationController::keyCombo(HotkeyCombo combo) const {
   if (combo == HotkeyCombo::promptDictation) return std::nullopt;
-  const auto triggers = dependencies_.settings().clamped().record().member("triggers");
+  const auto settings = triggerSettings(dependencies_.settings());
+  if (!settings) return std::nullopt;
+  const auto row = settings->rows.find(TriggerMethod::handsFree(combo == HotkeyCombo::optionCtrlSpace));
+  if (row == settings->rows.end() || !row->second.key) return std::nullopt;
+  return KeyComboText::shortcutCombo(*row->second.key);
+}
+
+std::optional<TriggerSettings> DictationController::triggerSettings(const DictationSettings& settings) {
+  const auto triggers = settings.clamped().record().member("triggers");
   if (!triggers) return std::nullopt;
   try {
-    const auto settings = TriggerSettings::decoded(*triggers);
-    const auto row = settings.rows.find(TriggerMethod::handsFree(combo == HotkeyCombo::optionCtrlSpace));
-    if (row == settings.rows.end() || !row->second.key) return std::nullopt;
-    return KeyComboText::shortcutCombo(*row->second.key);
+    return TriggerSettings::decoded(*triggers);
   } catch (const std::exception&) {
     return std::nullopt;
   }

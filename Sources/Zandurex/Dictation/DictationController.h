@@ -11,11 +11,16 @@
 #include <string_view>
 #include <vector>
 
+#include "Dictation/DictationInsert.h"
 #include "Dictation/DictationRecognizer.h"
 #include "Dictation/GenerationOwner.h"
 #include "Dictation/RecognitionReadinessFailure.h"
 #include "Dictation/RecordingWarmUp.h"
 #include "Dictation/DictationSession.h"
+#include "Dictation/DictationTailOutcome.h"
+#include "Dictation/DictationTranslationQueue.h"
+#include "Dictation/DictationTriggers.h"
+#include "Dictation/InsertedDictation.h"
 #include "audio/AudioLevelMeter.h"
 #include "audio/InputDeviceInfo.h"
 #include "audio/MicrophoneWait.h"
@@ -27,6 +32,13 @@
 #include "hud/HUDAppearance.h"
 #include "hud/HUDControlGroup.h"
 #include "hud/HUDPresetLabel.h"
+#include "history/LastDictationKeeper.h"
+#include "history/TranscriptHistory.h"
+#include "prompts/PromptExecutor.h"
+#include "terms/TermImprovement.h"
+#include "usage/UsageCounters.h"
+#include "service/SpokenLanguage.h"
+#include "service/TranslationService.h"
 #include "scheduling/RecognitionConsumer.h"
 #include "settings/values/DictationSettings.h"
 #include "settings/values/KeyCombo.h"
@@ -44,15 +56,7 @@ class DownloadManager;
 class HotkeyCenter;
 class MainQueue;
 class RecognitionWorkScheduler;
-
-// Usage facts of a dictation that failed.
-enum class DictationFailureReason { noSpeech, modelLoad, cancelled };
-struct DictationFailureCounters {
-  DictationFailureReason reason = DictationFailureReason::noSpeech;
-  std::string language;
-  std::string preset;
-  bool operator==(const DictationFailureCounters&) const = default;
-};
+class TriggerActionTable;
 
 // Runs one dictation at a time, from the press that starts it to the text in
 // the user's field. Lives on the main thread for the whole process: every
@@ -144,6 +148,71 @@ class DictationController final : public GenerationOwner {
     std::function<void(std::string_view)> journal{};
     // Monotonic seconds.
     std::function<double()> now{};
+
+    // Finishing, the tail and the insertion.
+    // Seconds since 1970, for the history's dates.
+    std::function<double()> wallNow{};
+    std::shared_ptr<TranscriptHistory> history = std::make_shared<TranscriptHistory>();
+    std::shared_ptr<LastDictationKeeper> lastDictation = std::make_shared<LastDictationKeeper>();
+    // Puts the final text into the target; the dictation insert road.
+    // Without one nothing can be inserted and every insert fails.
+    std::function<void(DictationInsert::Request, std::stop_token, DictationInsert::Done)> insertFinalText{};
+    std::function<void(const DictationCounters&)> onDictationFinished{};
+    // The display text of the paste-last shortcut, none when unbound.
+    std::function<std::optional<std::string>()> pasteLastLabel{};
+    // Where the speech model runs ("onnx"), for the usage counters.
+    std::function<std::optional<std::string>()> recognitionCompute{};
+    TranslationService translationService{};
+    PromptExecutor promptExecutor{};
+    // Shows the dictated text in the prompt popup; answers the confirmed
+    // prompt, none when dismissed.
+    std::function<void(const std::string&, std::function<void(std::optional<std::string>)>)> presentPromptPopup{};
+    // The process of the focused element, looked up with retries; none when
+    // nothing has the focus.
+    std::function<void(std::function<void(std::optional<std::int32_t>)>)> focusedProcess{};
+    // Term improvement: whether it is on, the active terms, the judge.
+    std::function<bool()> improvesDictation{};
+    std::function<std::vector<Term>()> currentTerms{};
+    std::shared_ptr<TermImprovement> termImprovement{};
+    std::function<void(std::function<void(bool)>)> termJudgeIsReady{};
+    std::function<void()> raiseTermJudge{};
+    // The spoken language of a text among the allowed ones, with a hint.
+    std::function<std::optional<std::string>(const std::string&, const std::vector<TranslationTarget>&,
+                                             const std::optional<std::string>&)>
+        detectLanguage = &SpokenLanguage::detect;
+    // Applies the settings' spoken punctuation and voice commands.
+    std::function<std::string(const std::string&)> voicePunctuation{};
+
+    // The trigger runtime: the table that owns the hub, the controller's
+    // view of its presses, the table's clock (the times of trigger presses)
+    // and whether every modifier of a mask is down now.
+    std::shared_ptr<TriggerActionTable> triggerActions{};
+    std::shared_ptr<DictationTriggers> dictationTriggers = std::make_shared<DictationTriggers>();
+    std::function<double()> triggerClock{};
+    std::function<bool(HoverModifiers)> modifiersHeld{};
+  };
+
+  // What the tail made of a dictation's text, and what insertion got.
+  using TailOutcome = DictationTailOutcome;
+
+  // How an insertion that releases the panel at the sent paste went on.
+  struct PasteProgress {
+    // The paste went out; `pending` answers the final insertion later.
+    struct Pending {
+      std::optional<DictationInsertion> result;
+      std::vector<std::function<void(DictationInsertion)>> waiters;
+      std::stop_source cancel;
+      void then(std::function<void(DictationInsertion)> waiter);
+    };
+    bool pasteSent = false;
+    std::shared_ptr<Pending> pending;           // when the paste was sent
+    std::optional<DictationInsertion> finished;  // otherwise
+  };
+
+  struct PromptModeResult {
+    std::string text;
+    std::optional<std::string> refusalKey;
+    std::optional<std::int32_t> targetPid;
   };
 
   explicit DictationController(Dependencies dependencies);
@@ -157,6 +226,8 @@ class DictationController final : public GenerationOwner {
   void stop();
   void prefetchModelsForFirstRun();
   std::optional<KeyCombo> keyCombo(HotkeyCombo combo) const;
+  // The clamped settings' trigger rows; none when they do not read.
+  static std::optional<TriggerSettings> triggerSettings(const DictationSettings& settings);
 
   // The state machine. Every assignment goes through setState.
   const State& state() const { return state_; }
@@ -168,12 +239,34 @@ class DictationController final : public GenerationOwner {
   DictationSession& session() { return session_; }
   bool stopRequestedDuringWarmUp() const { return stopRequestedDuringWarmUp_; }
 
-  // Press handling of the triggers (least form until the trigger runtime
-  // takes them over).
+  // Press handling: what a press of a dictation trigger does to a session.
   void handlePress(HotkeyCombo combo, DictationPressSource origin);
+  // `now` and `at` are monotonic seconds of the press.
+  void beginHotkeyPress(HotkeyCombo combo, double now);
+  void handleSecretaryKey(HotkeyCombo combo, std::optional<double> now);
+  void releaseHeldKey(HotkeyCombo combo);
   void stopHoldToTalk();
   void handleCross();
   void resetSession();
+  void resolvePressMode(DictationPressMode mode);
+  // The press that started a hold-to-talk session.
+  struct HoldPress {
+    HotkeyCombo combo;
+    double at = 0;
+  };
+  const std::optional<HoldPress>& holdPress() const { return holdPress_; }
+  // Whether the modifiers of the session's key are all down; none when the
+  // key has no modifier to watch.
+  std::optional<bool> isComboModifierHeld(HotkeyCombo combo) const;
+
+  // Trigger wiring: the user's dictation triggers in the trigger table.
+  void configureDictationTriggerInput(const DictationSettings& settings);
+  void reloadDictationTriggers(const DictationSettings& settings);
+  void stopDictationTriggers();
+  void synchronizeDictationTriggerSession();
+  void performDictationTrigger(const TriggerAction& action, const std::optional<TriggerPress>& press);
+  void cancelPendingDictationTrigger(const std::optional<TriggerPress>& press);
+  const DictationTriggers& dictationTriggers() const { return *dependencies_.dictationTriggers; }
   // Between plain and translated, from the HUD's session menu.
   void switchSessionMode(HUDSessionMode mode);
 
@@ -214,6 +307,36 @@ class DictationController final : public GenerationOwner {
 
   static HUDSessionMode sessionMode(HotkeyCombo combo);
 
+  // Insertion and after the paste.
+  // Runs the insert in a task of its own and answers as soon as the paste
+  // went out, or when the insert ended without one.
+  void insertReleasingPanel(const std::string& text, std::optional<std::int32_t> targetPid,
+                            std::optional<InstantTargetMemory> restoring, std::shared_ptr<SpaceVoicePaste> offer,
+                            std::stop_token stop, std::function<void(PasteProgress)> done);
+  // The after-paste bookkeeping; answers the HUD message key.
+  std::optional<std::string> finishInsertion(DictationInsertion insertion, const InsertedDictation& inserted,
+                                             bool remembersAsLast);
+  void pasteLastDictation();
+  const std::optional<std::string>& lastDictationText() const { return lastDictationText_; }
+  // One translation at a time, in the order asked; a stop while waiting
+  // answers `cancelled`.
+  void translate(const std::string& text, const std::string& from, const std::string& to, std::stop_token stop,
+                 std::function<void(TranslationAttempt)> done);
+
+  // The post-processing tail.
+  void resolveTail(const std::string& corrected, HotkeyCombo combo, std::stop_token stop,
+                   std::function<void(TailOutcome)> done);
+  void improvedIfEnabled(const std::string& text, std::stop_token stop, std::function<void(std::string)> done);
+  void runPromptMode(const std::string& text, std::stop_token stop,
+                     std::function<void(std::optional<PromptModeResult>)> done);
+  const std::optional<std::string>& lastDetectedSpokenLanguage() const { return lastDetectedSpokenLanguage_; }
+
+  // The whole-session pass shared with the window path: the text to use.
+  using Recognize = std::function<void(std::vector<float>, std::function<void(std::optional<std::string>)>)>;
+  static void stopText(MainQueue& queue, const std::string& joined, const CapturedAudio& audio, bool attenuates,
+                       bool fallback, std::stop_token stop, Recognize recognize,
+                       std::function<void(const std::string&)> log, std::function<void(std::string)> done);
+
  private:
   struct ChunkTask;
 
@@ -230,8 +353,23 @@ class DictationController final : public GenerationOwner {
   void resetMeters();
   void unregisterEscape();
   void requestStopDuringWarmUp();
-  void resolvePressMode(DictationPressMode mode);
   void moveToFinishing();
+  void cancelHoldPoll();
+  void startHoldPoll();
+  void scheduleHoldPollSample(std::int64_t generation);
+  void recordPollSample();
+
+  // Trigger wiring.
+  bool triggerInputBlocked() const;
+  double pressTime(const TriggerPress& press) const;
+  void handleTriggerStart(const GestureActionID& id, HotkeyCombo combo, const TriggerPress& press);
+  void handleTriggerStop(const GestureActionID& id, const std::optional<TriggerPress>& press);
+  void handleTriggerHandsFree(const GestureActionID& id, HotkeyCombo combo, const std::optional<TriggerPress>& press,
+                              bool mayStop);
+  void handleTriggerPushToTalkTap(const GestureActionID& id, HotkeyCombo combo,
+                                  const std::optional<TriggerPress>& press);
+  void discardDictationTriggerPress(const TriggerPress& press);
+  void updateTriggerActivity();
   void selectTermPreset(const std::string& id);
   void termPresetDidChange();
 
@@ -274,6 +412,7 @@ class DictationController final : public GenerationOwner {
   std::optional<std::string> lastDetectedSpokenLanguage_;
   State state_ = State::idle();
   HotkeyCombo sessionCombo_ = HotkeyCombo::optionSpace;
+  std::optional<HoldPress> holdPress_;
   double recordingStartedAt_ = 0;  // monotonic seconds
   double warmUpStartedAt_ = 0;
   bool stopRequestedDuringWarmUp_ = false;
@@ -297,6 +436,33 @@ class DictationController final : public GenerationOwner {
   std::shared_ptr<ChunkTask> recognitionChain_;
   DictationSession session_;
   std::int64_t generation_ = 0;
+
+  // Finishing, tail and insertion.
+  struct FinishingRun;
+  void finishChunkPath(const std::shared_ptr<FinishingRun>& run);
+  void prepareText(const std::shared_ptr<FinishingRun>& run, const std::string& text);
+  void afterTail(const std::shared_ptr<FinishingRun>& run, TailOutcome outcome);
+  void insertOutcome(const std::shared_ptr<FinishingRun>& run, const TailOutcome& outcome, InsertedDictation inserted,
+                     std::optional<std::string> refusal);
+  void afterPaste(const std::shared_ptr<FinishingRun>& run, const TailOutcome& outcome,
+                  const InsertedDictation& inserted, std::optional<std::string> refusal, PasteProgress progress);
+  void settleHUD(const std::shared_ptr<FinishingRun>& run, std::optional<std::string> refusal,
+                 std::optional<std::string> key, bool noticeShown);
+  void finishingExit(const std::shared_ptr<FinishingRun>& run);
+  void closeFinishing(const std::shared_ptr<FinishingRun>& run);
+  bool isSuperseded(const FinishingRun& run) const;
+  void reportFailure(DictationFailureReason reason, std::string language = "unknown");
+  void recordCancelledDictation();
+  void addCancelledRecord();
+  InsertedDictation insertedDictation(HotkeyCombo combo, const TailOutcome& outcome) const;
+  std::optional<LastDictation> reportable(HotkeyCombo combo, const TailOutcome& outcome, CapturedAudio audio) const;
+  void recognizeWhole(std::vector<float> samples, std::function<void(std::optional<std::string>)> done);
+  void detectAndTranslate(const std::string& improved, HotkeyCombo combo, std::stop_token stop,
+                          std::function<void(TailOutcome)> done);
+  void hideAllPanels();
+
+  std::optional<std::string> lastDictationText_;
+  DictationTranslationQueue translationQueue_{dependencies_.mainQueue};
 };
 
 }  // namespace zandurex

@@ -22,12 +22,14 @@ struct PanelListening final : ListeningIndicator {
 
 void DictationController::beginRecording(HotkeyCombo combo) {
   const std::int64_t g = ++generation_;
+  // The fresh session comes first: the state's observers read its press mode.
+  resetSession();
   setState(State::warmingUp(combo));
   warmUpStartedAt_ = dependencies_.now();
   stopRequestedDuringWarmUp_ = false;
   currentSessionUsesTranslationHUD_ = combo == HotkeyCombo::optionCtrlSpace;
   sessionCombo_ = combo;
-  resetSession();
+  dependencies_.lastDictation->beginSession();
   session_.secretaryPauseSettings = dependencies_.settings().clamped();
   if (dependencies_.remembersInstantTarget && dependencies_.remembersInstantTarget() &&
       dependencies_.findInstantTarget) {
@@ -45,9 +47,12 @@ void DictationController::beginRecording(HotkeyCombo combo) {
 }
 
 void DictationController::resetSession() {
-  if (session_.pollTask) session_.pollTask->request_stop();
   endLiveDraft("новая диктовка");
+  cancelHoldPoll();
+  auto waiters = std::move(session_.modeWaiters);
   session_ = DictationSession();
+  // A caller waiting for the mode of the old session is never left waiting.
+  for (auto& waiter : waiters) waiter(DictationPressMode::holdToTalk);
 }
 
 void DictationController::resetRecognitionState() {

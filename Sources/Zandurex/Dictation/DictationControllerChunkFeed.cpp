@@ -14,18 +14,13 @@
 #include "concurrency/MainQueue.h"
 #include "dictation/DictationTranscript.h"
 #include "scheduling/RecognitionWorkScheduler.h"
+#include "text/Trimming.h"
 
 namespace zandurex {
 
 namespace {
 
 constexpr double sampleRate = 16'000;
-
-std::string trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t\n\r\v\f");
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\n\r\v\f") - first + 1);
-}
 
 std::size_t wordCount(const std::string& text) {
   std::size_t count = 0;
@@ -44,6 +39,8 @@ void DictationController::feed(std::vector<float> block) {
   const auto buffer = session_.chunkBuffer;
   if (!buffer || !dependencies_.recordingCapture.isCapturing()) return;
   meter(block);
+  // Kept for the whole-session pass and a problem report.
+  dependencies_.lastDictation->append(block);
   chunker_.post([this, alive = std::weak_ptr(lifetime_), &queue = dependencies_.mainQueue, buffer,
                  block = std::move(block)]() mutable {
     std::vector<SpeechChunkLifecycleEvent> events;
@@ -234,7 +231,7 @@ void DictationController::deliverChunk(const std::shared_ptr<ChunkTask>& task, c
             std::to_string(decision->prepared) + " ушло в распознавание, порог " +
             journalNumber("%.2f", decision->minSimilarity) + (decision->ctcReady ? "" : ", CTC-модель не открыта"));
   }
-  const std::string recognised = trimmed(audio.text);
+  const std::string recognised = trimmedWhitespaceAndNewlines(audio.text);
   if (session_.pressMode != DictationPressMode::secretary && dependencies_.sampleCollector) {
     keepSample(task, recognised, wasRecording);
   }

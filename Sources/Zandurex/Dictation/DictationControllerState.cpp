@@ -15,6 +15,8 @@ void DictationController::setState(State state) {
     enqueueRecognitionActivity(true);
   }
   if (!state.isActive()) enqueueRecognitionActivity(false);
+  // The trigger wiring follows every change: a running action, a press to give back.
+  synchronizeDictationTriggerSession();
 }
 
 }  // namespace zandurex

@@ -5,21 +5,6 @@
 
 namespace zandurex {
 
-// The finishing road proper (drain, last chunk, whole-session pass, tail,
-// insertion) replaces these bodies; until then a stop keeps what the chunks
-// recognised and ends the session once they are done.
-void DictationController::finishRecording(HotkeyCombo) {
-  setState(State::finishing());
-  unregisterEscape();
-  sessionIndicator().showFinishing();
-  whenRecognitionsEnd([this, g = generation_] {
-    if (generation_ != g || state_.kind() != State::Kind::finishing) return;
-    finishingTask_.reset();
-    sessionIndicator().hide();
-    setState(State::idle());
-  });
-}
-
 void DictationController::cancelRecording() {
   enqueueRecognitionActivity(false);
   endLiveDraft("отмена");
@@ -34,8 +19,9 @@ void DictationController::cancelRecording() {
   if (session_.pollTask) session_.pollTask->request_stop();
   session_.pollTask.reset();
   unregisterEscape();
-  if (indicator_) indicator_->hide();
+  hideAllPanels();
   dependencies_.recordingCapture.stopNow();
+  dependencies_.lastDictation->dropSession();
   const bool nothingQueued = pendingRecognitions_.empty();
   for (const auto& task : pendingRecognitions_) cancelChunkTask(task);
   pendingRecognitions_.clear();
@@ -49,6 +35,8 @@ void DictationController::cancelRecording() {
     journal("надиктовка: отменено, речи в записи не было");
   } else {
     journal("надиктовка: отменено, текст не вставлен");
+    reportFailure(DictationFailureReason::cancelled);
+    addCancelledRecord();
   }
   resetSession();
 }

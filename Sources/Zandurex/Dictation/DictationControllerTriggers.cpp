@@ -1,4 +1,6 @@
 #include "Dictation/DictationController.h"
+#include "Dictation/DictationJournalText.h"
+#include "Triggers/TriggerActionTable.h"
 
 namespace zandurex {
 
@@ -39,10 +41,40 @@ void DictationController::handlePress(HotkeyCombo combo, DictationPressSource or
   }
 }
 
+void DictationController::beginHotkeyPress(HotkeyCombo combo, double now) {
+  holdPress_.reset();
+  const bool wasIdle = state_.kind() == State::Kind::idle;
+  handlePress(combo, DictationPressSource::hotkey);
+  if (wasIdle && state_.kind() == State::Kind::warmingUp) holdPress_ = HoldPress{combo, now};
+}
+
+void DictationController::handleSecretaryKey(HotkeyCombo combo, std::optional<double> now) {
+  holdPress_.reset();
+  const bool wasIdle = state_.kind() == State::Kind::idle;
+  handlePress(combo, DictationPressSource::hotkey);
+  if (!wasIdle || state_.kind() != State::Kind::warmingUp) return;
+  if (now) warmUpStartedAt_ = *now;
+  resolvePressMode(DictationPressMode::secretary);
+}
+
+void DictationController::releaseHeldKey(HotkeyCombo combo) {
+  if (!session_.stopsOnRelease || !holdPress_ || holdPress_->combo != combo) return;
+  const double pressedAt = holdPress_->at;
+  holdPress_.reset();
+  dependencies_.dictationTriggers->press.reset();
+  endLiveDraft("стоп");
+  cancelHoldPoll();
+  if (!state_.isActive()) return;
+  journal("надиктовка: клавишу держали " + journalNumber("%.1f", dependencies_.now() - pressedAt) +
+          " с — стоп отпусканием");
+  handlePress(combo, DictationPressSource::hotkey);
+}
+
 void DictationController::stopHoldToTalk() {
   endLiveDraft("стоп");
-  if (session_.pollTask) session_.pollTask->request_stop();
-  session_.pollTask.reset();
+  cancelHoldPoll();
+  holdPress_.reset();
+  dependencies_.dictationTriggers->press.reset();
   if (state_.kind() == State::Kind::warmingUp) {
     requestStopDuringWarmUp();
   } else if (state_.kind() == State::Kind::recording) {
@@ -69,17 +101,33 @@ void DictationController::requestStopDuringWarmUp() {
 }
 
 void DictationController::resolvePressMode(DictationPressMode mode) {
+  if (!state_.isActive() || session_.pressMode != DictationPressMode::undecided ||
+      mode == DictationPressMode::undecided) {
+    return;
+  }
   session_.pressMode = mode;
+  synchronizeDictationTriggerSession();
+  journal("надиктовка: способ — " + std::string(rawValue(mode)));
   auto waiters = std::move(session_.modeWaiters);
   session_.modeWaiters.clear();
   for (auto& waiter : waiters) waiter(mode);
+  if (mode == DictationPressMode::secretary) {
+    // Hands-free: Escape no longer cancels, and the audio is not kept for a report.
+    unregisterEscape();
+    dependencies_.lastDictation->dropSession();
+    return;
+  }
+  if (session_.stopsOnRelease) {
+    startHoldPoll();
+  } else {
+    unregisterEscape();
+  }
 }
 
 // Every stop into finishing: the hold poll ends and the finishing runs as
 // a task of its own on the main thread.
 void DictationController::moveToFinishing() {
-  if (session_.pollTask) session_.pollTask->request_stop();
-  session_.pollTask.reset();
+  cancelHoldPoll();
   setState(State::finishing());
   finishingStartedAt_ = dependencies_.now();
   finishingTask_.emplace();

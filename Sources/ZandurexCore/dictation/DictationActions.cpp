@@ -59,6 +59,18 @@ std::optional<GestureActionKind> DictationActions::kind(GestureActionID action) 
   return std::nullopt;
 }
 
+std::string_view rawValue(HotkeyCombo combo) {
+  switch (combo) {
+    case HotkeyCombo::optionSpace:
+      return "optionSpace";
+    case HotkeyCombo::optionCtrlSpace:
+      return "optionCtrlSpace";
+    case HotkeyCombo::promptDictation:
+      return "promptDictation";
+  }
+  return "optionSpace";
+}
+
 std::optional<HotkeyCombo> DictationActions::combo(GestureActionID action) {
   if (!kind(action)) return std::nullopt;
   return isTranslated(action) ? HotkeyCombo::optionCtrlSpace : HotkeyCombo::optionSpace;

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "hotkeys/TriggerSettings.h"
 #include "triggers/TriggerTypes.h"
@@ -11,6 +12,10 @@ namespace zandurex {
 
 // The kind of dictation a trigger starts: plain, translated, or a prompt.
 enum class HotkeyCombo { optionSpace, optionCtrlSpace, promptDictation };
+
+// "optionSpace", "optionCtrlSpace", "promptDictation": the names the usage
+// statistics know the session kinds by.
+std::string_view rawValue(HotkeyCombo combo);
 
 // The four trigger actions of dictation (hold-to-talk and hands-free, each
 // plain and translated) and the gesture configuration of the user's

@@ -318,6 +318,15 @@ PasteInserter::PasteInserter(MainQueue& queue, PasteHAL hal, std::shared_ptr<Cli
       options_(std::move(options)),
       pending_(std::make_shared<std::optional<PendingRestore>>()) {}
 
+PasteInserter::PasteInserter(const PasteInserter& shared, Options options)
+    : queue_(shared.queue_),
+      hal_(shared.hal_),
+      clipboard_(shared.clipboard_),
+      options_(std::move(options)),
+      pending_(shared.pending_) {}
+
+PasteInserter PasteInserter::withOptions(Options options) const { return PasteInserter(*this, std::move(options)); }
+
 void PasteInserter::insert(const std::string& text, std::optional<std::int32_t> targetPid, std::stop_token stop,
                            Done done) {
   std::make_shared<Attempt>(*this, text, targetPid, std::move(stop), std::move(done))->start();

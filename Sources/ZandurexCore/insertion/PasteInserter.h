@@ -44,12 +44,19 @@ class PasteInserter {
   // delivery ends with clipboardOnly, after it with the unconfirmed result.
   void insert(const std::string& text, std::optional<std::int32_t> targetPid, std::stop_token stop, Done done);
 
+  // An inserter with other options over the same desktop that shares this
+  // one's pending restore, so a quick second paste still gives the user's
+  // own content back rather than the first paste's text.
+  PasteInserter withOptions(Options options) const;
+
   // Puts the text on the clipboard for the user; no snapshot, no paste.
   void leaveInClipboard(const std::string& text);
 
  private:
   struct PendingRestore;
   class Attempt;
+
+  PasteInserter(const PasteInserter& shared, Options options);
 
   MainQueue& queue_;
   PasteHAL hal_;

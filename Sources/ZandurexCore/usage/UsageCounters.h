@@ -60,6 +60,7 @@ struct DictationFailureCounters {
   DictationFailureReason reason = DictationFailureReason::noSpeech;
   std::string language = "unknown";
   std::string preset = "none";
+  friend bool operator==(const DictationFailureCounters&, const DictationFailureCounters&) = default;
 };
 
 }  // namespace zandurex

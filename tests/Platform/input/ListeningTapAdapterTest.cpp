@@ -13,10 +13,9 @@
 
 // Qt's "emit" macro would rename the gesture machine's member: Qt goes after it.
 #include "QtEventLoop.h"
+#include "XTestTypist.h"
 #include "concurrency/QtMainQueue.h"
 
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 namespace zandurex {
@@ -25,21 +24,6 @@ namespace {
 using namespace std::chrono_literals;
 
 const auto rightAlt = TriggerKeyID::modifier(ModifierKey::rightOption);
-
-class Typist {
- public:
-  Typist() : display_(XOpenDisplay(nullptr)) {}
-  ~Typist() { XCloseDisplay(display_); }
-  void key(KeySym symbol, bool press, std::optional<PostedKeyLedger::Mark> mark = {}) {
-    const KeyCode code = XKeysymToKeycode(display_, symbol);
-    if (mark) PostedKeyLedger::shared().note(code, press, *mark);
-    XTestFakeKeyEvent(display_, code, press ? True : False, CurrentTime);
-    XSync(display_, False);
-  }
-
- private:
-  Display* display_;
-};
 
 std::string describe(const TriggerAction& action) {
   static const char* kinds[] = {"beginPending", "start", "stop", "toggle", "fire", "cancelPending", "requestSubmit"};
@@ -92,7 +76,7 @@ class ListeningTapAdapterTest : public testing::Test {
         [&] { return std::find(delivered_.begin(), delivered_.end(), action) != delivered_.end(); }, 5s);
   }
 
-  Typist typist_;
+  test::XTestTypist typist_;
   std::unique_ptr<QtMainQueue> queue_;
   std::shared_ptr<TriggerHub> hub_;
   std::shared_ptr<ListeningTapAdapter> adapter_;

@@ -172,7 +172,7 @@ class DictationControllerTest : public ::testing::Test {
   }
 
   void makeController(DictationRecognizer record) {
-    controller = std::make_unique<DictationController>(DictationController::Dependencies{
+    DictationController::Dependencies dependencies{
         .mainQueue = queue,
         .recognitionScheduler = scheduler,
         .downloads = downloads,
@@ -204,8 +204,18 @@ class DictationControllerTest : public ::testing::Test {
         .secureInputEnabled = [this] { return secureInput; },
         .journal = [this](std::string_view line) { journalLines.emplace_back(line); },
         .now = [this] { return clock; },
-    });
+        .wallNow = [this] { return 1'000'000 + clock; },
+        .insertFinalText = [this](DictationInsert::Request request, std::stop_token, DictationInsert::Done done) {
+          insertedTexts.push_back(request.text);
+          done(insertionResult);
+        },
+    };
+    adjust(dependencies);
+    controller = std::make_unique<DictationController>(std::move(dependencies));
   }
+
+  // Lets a suite give the controller further services.
+  virtual void adjust(DictationController::Dependencies&) {}
 
   void TearDown() override {
     // Recognitions still held would keep their workers waiting.
@@ -298,6 +308,9 @@ class DictationControllerTest : public ::testing::Test {
   std::optional<std::string> presetID;
   std::vector<std::optional<std::string>> presetSelections;
   int presetReapplies = 0;
+  // What the finishing road handed to insertion, and how insertion answers.
+  std::vector<std::string> insertedTexts;
+  DictationInsertion insertionResult = DictationInsertion::pasted;
   std::shared_ptr<DownloadManager> downloads;
   std::unique_ptr<DictationController> controller;
 };

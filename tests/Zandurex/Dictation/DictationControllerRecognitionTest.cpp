@@ -69,7 +69,8 @@ TEST_F(DictationControllerTest, StopWaitsForTheQueuedChunksBeforeTheSessionEnds)
 
   recognizer.release(2);
   ASSERT_TRUE(drainUntil([&] { return controller->state().kind() == Kind::idle; }));
-  EXPECT_EQ(controller->pieces(), (std::vector<std::string>{"chunk 1", "chunk 2"}));
+  EXPECT_TRUE(controller->pieces().empty()) << "the finishing road took the pieces";
+  EXPECT_EQ(insertedTexts, (std::vector<std::string>{"chunk 1 chunk 2"}));
   EXPECT_TRUE(journalHas("надиктовка: кусок 2 — 0.5 с звука, ждал очереди 1.0 с, распознан за 0.0 с, после стопа"));
 }
 

@@ -4,40 +4,13 @@
 
 #include "concurrency/ManualMainQueue.h"
 #include "insertion/PasteInserter.h"
+#include "support/MemoryClipboard.h"
 
 namespace zandurex {
 namespace {
 
 using namespace std::chrono_literals;
 using Kind = TextInsertion::Kind;
-
-// A clipboard holding one text; every write moves the count.
-class MemoryClipboard final : public Clipboard {
- public:
-  struct Snapshot final : ClipboardSnapshot {
-    std::string content;
-  };
-
-  std::int64_t changeCount() const override { return count_; }
-  std::shared_ptr<const ClipboardSnapshot> snapshot() override {
-    auto snapshot = std::make_shared<Snapshot>();
-    snapshot->content = content_;
-    return snapshot;
-  }
-  void writeTransient(const std::string& text) override { write(text); }
-  void restore(const ClipboardSnapshot& snapshot) override {
-    if (const auto* own = dynamic_cast<const Snapshot*>(&snapshot)) write(own->content);
-  }
-  void write(const std::string& text) {
-    content_ = text;
-    ++count_;
-  }
-  const std::string& content() const { return content_; }
-
- private:
-  std::string content_;
-  std::int64_t count_ = 0;
-};
 
 // How the focused field of the fake application reacts to a paste.
 enum class Field { grows, ignoresPaste, noticeOnly, notInspectable };
@@ -283,6 +256,22 @@ TEST(PasteInserter, SecondPasteInsideTheGraceRestoresTheUsersContent) {
 
   desktop.queue.advance(2s);
   ASSERT_TRUE(desktop.insert(inserter, "second").has_value());
+  desktop.queue.advance(11s);
+  EXPECT_EQ(desktop.clipboard().content(), "user's");
+}
+
+// An inserter made for other options shares the pending restore.
+TEST(PasteInserter, InserterWithOtherOptionsStillRestoresTheUsersContent) {
+  Row unconfirmed{.name = "Unconfirmed", .field = Field::ignoresPaste};
+  Desktop desktop(unconfirmed);
+  PasteInserter inserter = desktop.inserter();
+  ASSERT_TRUE(desktop.insert(inserter, "first").has_value());
+
+  desktop.queue.advance(2s);
+  PasteInserter::Options other;
+  other.restoreGrace = 10s;
+  PasteInserter second = inserter.withOptions(other);
+  ASSERT_TRUE(desktop.insert(second, "second").has_value());
   desktop.queue.advance(11s);
   EXPECT_EQ(desktop.clipboard().content(), "user's");
 }

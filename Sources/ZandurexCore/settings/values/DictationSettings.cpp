@@ -50,6 +50,10 @@ std::int64_t DictationSettings::playbackAttenuationPercent() const {
   return record_.member("playbackAttenuationPercent").value_or(JSONValue()).integer().value_or(0);
 }
 
+std::int64_t DictationSettings::pasteDelayMilliseconds() const {
+  return record_.member("pasteDelayMilliseconds").value_or(JSONValue()).integer().value_or(0);
+}
+
 void DictationSettings::setPlaybackAttenuationPercent(std::int64_t percent) {
   setMember("playbackAttenuationPercent", percent);
 }

@@ -30,6 +30,9 @@ class DictationSettings {
   std::int64_t playbackAttenuationPercent() const;
   void setPlaybackAttenuationPercent(std::int64_t percent);
 
+  // Between the clipboard write and the paste of a dictation.
+  std::int64_t pasteDelayMilliseconds() const;
+
   // Width of the dictation HUD panel in points.
   double hudWidth() const;
   void setHudWidth(double width);
