@@ -8,6 +8,7 @@
 #include "App/CoreStack.h"
 #include "App/HotkeyStack.h"
 #include "App/IntelligenceStack.h"
+#include "App/TriggerStack.h"
 #include "App/WindowStack.h"
 #include "Audio/AudioServices.h"
 #include "Onboarding/OnboardingLauncher.h"
@@ -61,6 +62,8 @@ class AppDelegate {
   std::unique_ptr<WindowStack> windowStack_;
   std::unique_ptr<AccountStack> account_;
   std::unique_ptr<OnboardingLauncher> onboarding_;
+  // After the hotkey bindings it follows, so it goes first.
+  std::unique_ptr<TriggerStack> triggers_;
   HuntLinks huntLinks_;
   std::unique_ptr<LinkRouter> linkRouter_;
   HangWatchdog hangWatchdog_;  // last: the first to stop at termination

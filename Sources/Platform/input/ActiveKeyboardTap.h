@@ -26,7 +26,8 @@ class ActiveKeyboardTap {
   // Throws SystemFailure::notAvailable when the tap cannot start.
   using Factory = std::function<std::unique_ptr<ActiveKeyboardTap>(Handler, HealthCheck)>;
 
-  virtual ~ActiveKeyboardTap() = default;  // stops and gives every key back
+  // Stops the tap thread first, then gives every key back.
+  virtual ~ActiveKeyboardTap() = default;
 
   // Types the held-back Space for the user (down, or down and up), marked as
   // replayed, and hands the keyboard back. Any thread.
@@ -37,8 +38,6 @@ class ActiveKeyboardTap {
   virtual void restoreGrab() = 0;
   // The window with the keyboard focus now.
   virtual std::uint64_t focusedWindow() = 0;
-  // The handler is not called after stop returns, except for a call under way.
-  virtual void stop() = 0;
 };
 
 }  // namespace zandurex

@@ -65,7 +65,7 @@ void ActiveTapAdapter::start(Sink sink) {
       pending.runID = runID;
       pending.tap = tap.get();
     });
-    setup_.signals->activeTapAvailable.store(true, std::memory_order_release);
+    setup_.voiceSignals->activeTapAvailable.store(true, std::memory_order_release);
     registration = std::move(tap);
   });
 }
@@ -78,7 +78,7 @@ void ActiveTapAdapter::stop() {
       pending.runID.reset();
       pending.tap = nullptr;
     });
-    setup_.signals->activeTapAvailable.store(false, std::memory_order_release);
+    setup_.voiceSignals->activeTapAvailable.store(false, std::memory_order_release);
     // Joins the tap thread, which never takes this lock.
     registration.reset();
   });
@@ -125,7 +125,7 @@ Verdict ActiveTapAdapter::receive(const ActiveKeyboardTap::Event& tapEvent, cons
   const std::uint64_t now = uptimeNanoseconds();
   const bool flagsChange = changesFlags(event);
   const std::uint32_t keyCode = event.keyCode.value_or(0xFFFF);
-  const bool dictationKey = !flagsChange && setup_.signals->isDictationKey(down, keyCode, modifiers, isRepeat);
+  const bool dictationKey = !flagsChange && setup_.voiceSignals->isDictationKey(down, keyCode, modifiers, isRepeat);
   const double at = setup_.clock();
   const bool tracking = pending_.withLock([](const Pending& pending) { return pending.tracksSpace; });
 
@@ -163,7 +163,7 @@ Verdict ActiveTapAdapter::receive(const ActiveKeyboardTap::Event& tapEvent, cons
     if (pending.runID != runID) return std::nullopt;
     if (fresh && !pending.tracksSpace) {
       pending.holdsDown = true;
-      pending.focus = setup_.signals->focus.load(std::memory_order_acquire);
+      pending.focus = setup_.voiceSignals->focus.load(std::memory_order_acquire);
       pending.window = window;
     }
     return pending.generation;
@@ -192,10 +192,10 @@ Verdict ActiveTapAdapter::receive(const ActiveKeyboardTap::Event& tapEvent, cons
   });
 
   if (down && result == Verdict::pass && !blocked() && !isRepeat && !dictationKey &&
-      !setup_.signals->isListeningSendKey(keyCode, modifiers)) {
-    setup_.signals->record(now, true);
-    if (setup_.signals->sendOfferOpen.load(std::memory_order_acquire) && setup_.signals->onTyping)
-      setup_.signals->onTyping();
+      !setup_.voiceSignals->isListeningSendKey(keyCode, modifiers)) {
+    setup_.voiceSignals->record(now, true);
+    if (setup_.voiceSignals->sendOfferOpen.load(std::memory_order_acquire) && setup_.voiceSignals->onTyping)
+      setup_.voiceSignals->onTyping();
   }
   return result;
 }
@@ -209,10 +209,10 @@ void ActiveTapAdapter::play(Replay replay, Pending& pending) {
   pending.holdsDown = false;
   const auto focus = std::exchange(pending.focus, std::nullopt);
   if (replay == Replay::downAndUp) pending.tracksSpace = false;
-  if (pending.tap->focusedWindow() != pending.window) setup_.signals->invalidateFocus();
+  if (pending.tap->focusedWindow() != pending.window) setup_.voiceSignals->invalidateFocus();
   // The focus moved since the Space was held back: it would land elsewhere.
-  if (!focus || *focus != setup_.signals->focus.load(std::memory_order_acquire)) return;
-  setup_.signals->recordReplayedSpace();
+  if (!focus || *focus != setup_.voiceSignals->focus.load(std::memory_order_acquire)) return;
+  setup_.voiceSignals->recordReplayedSpace();
   pending.tap->replaySpace(replay);
 }
 
@@ -236,7 +236,7 @@ void ActiveTapAdapter::repair(std::uint64_t runID, const Sink& sink, bool always
         return true;
       }))
     return;
-  setup_.signals->dictationKeysDown.withLock([](std::set<std::uint32_t>& held) { held.clear(); });
+  setup_.voiceSignals->dictationKeysDown.withLock([](std::set<std::uint32_t>& held) { held.clear(); });
   if (alwaysReenable || !blocked()) tap->restoreGrab();
   if (setup_.onTapDisabled) setup_.onTapDisabled();
 }
@@ -253,13 +253,13 @@ void ActiveTapAdapter::checkHealth(std::uint64_t runID, const Sink& sink) {
 }
 
 void ActiveTapAdapter::markFieldContextStale() {
-  setup_.signals->cacheChanges.fetch_add(1, std::memory_order_release);
-  setup_.signals->contextInput.store(0, std::memory_order_release);
+  setup_.voiceSignals->cacheChanges.fetch_add(1, std::memory_order_release);
+  setup_.voiceSignals->contextInput.store(0, std::memory_order_release);
 }
 
 bool ActiveTapAdapter::blocked() const {
-  return (!setup_.allowsSecureInput && setup_.signals->secureInput.load(std::memory_order_acquire)) ||
-         setup_.signals->suspended.load(std::memory_order_acquire) || HotkeyRecordingState::isRecording();
+  return (!setup_.allowsSecureInput && setup_.voiceSignals->secureInput.load(std::memory_order_acquire)) ||
+         setup_.voiceSignals->suspended.load(std::memory_order_acquire) || HotkeyRecordingState::isRecording();
 }
 
 }  // namespace zandurex

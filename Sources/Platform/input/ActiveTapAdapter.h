@@ -24,7 +24,7 @@ class ActiveTapAdapter final : public TriggerAdapter, public std::enable_shared_
   struct Setup {
     std::vector<TriggerRegistrationRow> rows;
     std::function<double()> clock;
-    std::shared_ptr<SpaceVoiceSignals> signals;
+    std::shared_ptr<SpaceVoiceSignals> voiceSignals;
     std::function<void()> onTapDisabled;  // tap thread
     ActiveKeyboardTap::Factory makeTap;
     bool allowsSecureInput = false;

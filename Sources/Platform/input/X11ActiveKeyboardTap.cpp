@@ -79,10 +79,6 @@ X11ActiveKeyboardTap::~X11ActiveKeyboardTap() {
   XCloseDisplay(display_);
 }
 
-void X11ActiveKeyboardTap::stop() {
-  if (raw_) raw_->stop();
-}
-
 void X11ActiveKeyboardTap::handle(const KeyboardTapEvent& event, const Handler& handler) {
   if (event.type == KeyboardTapEvent::Type::buttonDown) return;
   const bool press = event.type == KeyboardTapEvent::Type::keyDown;

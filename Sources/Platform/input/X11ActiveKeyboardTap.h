@@ -30,7 +30,6 @@ class X11ActiveKeyboardTap final : public ActiveKeyboardTap {
   bool grabIntact() override;
   void restoreGrab() override;
   std::uint64_t focusedWindow() override;
-  void stop() override;
 
  private:
   X11ActiveKeyboardTap(Display* display, xcb_connection_t* connection, std::uint32_t root, std::uint16_t numLock,

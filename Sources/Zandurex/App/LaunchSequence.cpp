@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "app/AppIdentity.h"
 #include "app/FirstRunDefaults.h"
 #include "defaults/JSONFileUserDefaults.h"
+#include "desktop/WaylandSession.h"
 #include "hotkeys/SystemShortcutSource.h"
 #include "journal/Diagnostics.h"
 #include "keyboard/XkbKeyboardAccessibility.h"
@@ -149,8 +151,20 @@ void LaunchSequence::run(AppDelegate& app, const QStringList& arguments) {
   // The user's hotkey bindings, once the preferences they mirror into exist.
   app.hotkeys_->installBindings(supportFolder, *app.store_);
   app.windowStack_->menuBar()->setHotkeyBindings(app.hotkeys_->bindings());
+  // Keyboard taps need X11 and accessibility; once the user switches it on
+  // the desktop shortcuts are brought in line again.
+  app.triggers_ = std::make_unique<TriggerStack>(app.mainQueue_);
+  app.triggers_->startGrantWatcher(
+      [&app] {
+        app.permissionStatus_->refresh();
+        return !isWaylandSession() && std::getenv("DISPLAY") != nullptr &&
+               app.permissionStatus_->status(PermissionKind::accessibility) == PermissionStatus::granted;
+      },
+      [&app] { app.hotkeys_->syncSystemShortcuts(); });
   // The launch never waits for onboarding.
   app.onboarding_->showIfNeeded(existingInstallation);
+  // The application hotkeys, once every feature they drive exists.
+  if (auto* bindings = app.hotkeys_->bindings()) app.triggers_->registerAppHotkeys(*bindings);
 
   // Links: those this start was given, and those later starts forward.
   app.linkRouter_ = std::make_unique<LinkRouter>(journal(), app.huntLinks_,

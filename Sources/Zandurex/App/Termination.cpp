@@ -38,6 +38,8 @@ void Termination::willTerminate(AppDelegate& app) {
   app.terminated_ = true;
   app.hangWatchdog_.stop();
   if (app.hotkeys_) app.hotkeys_->restoreSystemShortcuts();
+  // Their keys go back to the desktop with the application hotkeys.
+  if (app.triggers_) app.triggers_->clearAppHotkeys();
   // Forwarded links stop first, then the tray item goes.
   app.singleInstance_.reset();
   if (app.windowStack_) app.windowStack_->stopHunt();

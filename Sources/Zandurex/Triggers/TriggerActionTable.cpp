@@ -47,8 +47,8 @@ void TriggerActionTable::put(const GestureActionID& id, const std::vector<Trigge
   if (unchanged) {
     // The slot keeps its identity, so what was prepared against it still arrives.
     const bool kept = routing_->withLock([&](Routing& routing) {
-      const auto found = routing.slots.find(id);
-      if (found == routing.slots.end()) return false;
+      const auto found = routing.slotsByAction.find(id);
+      if (found == routing.slotsByAction.end()) return false;
       found->second->handlers = handlers;
       return true;
     });
@@ -56,7 +56,7 @@ void TriggerActionTable::put(const GestureActionID& id, const std::vector<Trigge
   }
   if (!known) order_.push_back(id);
   auto slot = std::make_shared<Slot>(Slot{std::move(handlers)});
-  routing_->withLock([&](Routing& routing) { routing.slots[id] = std::move(slot); });
+  routing_->withLock([&](Routing& routing) { routing.slotsByAction[id] = std::move(slot); });
 }
 
 void TriggerActionTable::updateRegistrations(const std::vector<Registration>& registrations,
@@ -74,7 +74,7 @@ void TriggerActionTable::updateRegistrations(const std::vector<Registration>& re
   reconfigure();
   // Only once the hub holds the configuration without them.
   routing_->withLock([&](Routing& routing) {
-    for (const auto& id : removed) routing.slots.erase(id);
+    for (const auto& id : removed) routing.slotsByAction.erase(id);
   });
 }
 
@@ -152,8 +152,8 @@ std::set<GestureActionID> TriggerActionTable::blockedActions() const {
 
 std::shared_ptr<TriggerActionTable::Slot> TriggerActionTable::slot(const GestureActionID& id) const {
   return routing_->withLock([&](const Routing& routing) -> std::shared_ptr<Slot> {
-    const auto found = routing.slots.find(id);
-    return found == routing.slots.end() ? nullptr : found->second;
+    const auto found = routing.slotsByAction.find(id);
+    return found == routing.slotsByAction.end() ? nullptr : found->second;
   });
 }
 
@@ -206,7 +206,7 @@ TriggerActionTable::PrepareDelivery TriggerActionTable::makeDelivery() {
     std::uint64_t revision = 0;
     routing->withLock([&](const Routing& state) {
       if (action.kind != TriggerAction::Kind::requestSubmit)
-        if (const auto found = state.slots.find(action.action); found != state.slots.end()) slot = found->second;
+        if (const auto found = state.slotsByAction.find(action.action); found != state.slotsByAction.end()) slot = found->second;
       revision = state.sendRevision;
     });
     return [weak, &queue, action, press, slot, revision] {

@@ -88,7 +88,7 @@ class TriggerActionTable : public std::enable_shared_from_this<TriggerActionTabl
     Handlers handlers;
   };
   struct Routing {
-    std::map<GestureActionID, std::shared_ptr<Slot>> slots;
+    std::map<GestureActionID, std::shared_ptr<Slot>> slotsByAction;
     std::uint64_t sendRevision = 0;
   };
 

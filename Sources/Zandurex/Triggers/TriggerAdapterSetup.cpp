@@ -93,7 +93,7 @@ std::vector<std::shared_ptr<TriggerAdapter>> TriggerAdapterSetup::makeAdapters(
   if (characterSend)
     rows.push_back({*sendKey, std::nullopt, DictationActions::sendRefusalKey, registeredCombo(*sendKey)});
   adapters.push_back(std::make_shared<ActiveTapAdapter>(ActiveTapAdapter::Setup{
-      std::move(rows), clock, signals ? signals : std::make_shared<SpaceVoiceSignals>(), std::move(onTapDisabled),
+      std::move(rows), clock, voiceSignals ? voiceSignals : std::make_shared<SpaceVoiceSignals>(), std::move(onTapDisabled),
       makeActiveTap, allowsSecureInput}));
   return adapters;
 }

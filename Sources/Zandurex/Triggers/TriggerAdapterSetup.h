@@ -8,6 +8,7 @@
 
 #include "hotkeys/HotkeyCenter.h"
 #include "input/ActiveKeyboardTap.h"
+#include "input/X11ActiveKeyboardTap.h"
 #include "triggers/SpaceVoiceSignals.h"
 #include "triggers/TriggerAdapter.h"
 
@@ -22,9 +23,9 @@ struct TriggerAdapterSetup {
       const std::vector<TriggerBinding>& bindings, const std::optional<TriggerKeyID>& sendKey,
       std::function<double()> clock, std::function<void()> onTapDisabled)>;
 
-  std::shared_ptr<SpaceVoiceSignals> signals;  // a quiet one is made when absent
+  std::shared_ptr<SpaceVoiceSignals> voiceSignals;  // a quiet one is made when absent
   ListeningFactory makeListeningAdapter;       // replaces the built-in listening tap when set
-  ActiveKeyboardTap::Factory makeActiveTap;
+  ActiveKeyboardTap::Factory makeActiveTap = &X11ActiveKeyboardTap::open;
   std::function<void()> onCarbonPress;  // main thread
   std::function<void()> onTapDisabled;
   std::function<void(bool)> onRecordingChange;

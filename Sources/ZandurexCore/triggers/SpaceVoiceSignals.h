@@ -41,8 +41,6 @@ class SpaceVoiceSignals {
   void recordReplayedSpace();
   void invalidateFocus();
 
-  std::uint64_t inputCount() const { return inputs_.load(std::memory_order_acquire); }
-
  private:
   std::atomic<std::uint64_t> inputs_{0};
   std::atomic<std::uint64_t> lastInputAt_{0};

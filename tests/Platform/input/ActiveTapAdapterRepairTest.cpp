@@ -36,7 +36,6 @@ struct FakeTap final : ActiveKeyboardTap {
   bool grabIntact() override { return record->intact; }
   void restoreGrab() override { ++record->restored; }
   std::uint64_t focusedWindow() override { return 7; }
-  void stop() override {}
   std::shared_ptr<Record> record;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Zandurex/Triggers/RecordingTriggerHub.h"
 #include "Triggers/TriggerActionTable.h"
 #include "ZandurexCore/hotkeys/FakeHotkeyService.h"
 #include "concurrency/ManualMainQueue.h"
@@ -14,35 +15,7 @@ namespace zandurex {
 namespace {
 
 using Kind = TriggerAction::Kind;
-
-// Keeps what the table hands the hub; the test plays the gesture machine by
-// preparing deliveries itself.
-struct RecordingHub final : TriggerHubControl {
-  std::optional<GestureConfig> configuration() const override { return installed; }
-  bool isKeyDown(std::uint32_t) const override { return false; }
-  void configure(const GestureConfig& config, const std::vector<std::shared_ptr<TriggerAdapter>>&) override {
-    ++configurations;
-    installed = config;
-  }
-  TriggerStep setActive(const std::set<GestureActionID>& actions, std::optional<double> until) override {
-    active = actions;
-    sendWindowUntil = until;
-    return {};
-  }
-  void setSecureInput(bool, const std::set<GestureActionID>& blocking, const std::set<GestureActionID>&) override {
-    blocked = blocking;
-  }
-  void reset(TriggerResetReason reason) override { resets.push_back(reason); }
-  void noteReleased(const TriggerKeyID&, const std::optional<TriggerPress>&) override {}
-
-  TriggerActionTable::PrepareDelivery prepare;
-  std::optional<GestureConfig> installed;
-  int configurations = 0;
-  std::set<GestureActionID> active;
-  std::optional<double> sendWindowUntil;
-  std::set<GestureActionID> blocked;
-  std::vector<TriggerResetReason> resets;
-};
+using test::RecordingHub;
 
 const GestureActionID dictate("dictation.pushToTalk");
 const GestureActionID paste("pasteLast");
@@ -55,15 +28,7 @@ TriggerBinding bind(const GestureActionID& action, std::uint32_t keyCode) {
 class TriggerActionTableTest : public testing::Test {
  protected:
   void SetUp() override {
-    table_ = TriggerActionTable::make({
-        center_, queue_, [] { return 1.0; }, [this] { return secureInput_; },
-        [](const TriggerKeyID&) { return true; },
-        [](const GestureConfig&) { return std::vector<std::shared_ptr<TriggerAdapter>>{}; },
-        [this](TriggerActionTable::PrepareDelivery prepare) {
-          hub_->prepare = std::move(prepare);
-          return hub_;
-        },
-    });
+    table_ = test::tableOver(hub_, center_, queue_, [this] { return secureInput_; });
     table_->onHotkeyFired = [this](const TriggerAction& action) { calls_.push_back("fired " + action.action.rawValue()); };
   }
   TriggerActionTable::Handlers handlers(const std::string& name, bool blocked = false) {
