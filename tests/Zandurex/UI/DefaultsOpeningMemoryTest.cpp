@@ -15,7 +15,7 @@ namespace {
 constexpr const char* key = "recognitionPreparation.lastOpeningSeconds";
 
 TEST(DefaultsOpeningMemoryTest, TheOpeningTimeOutlivesTheDefaultsInstance) {
-  TemporaryFolder folder;
+  test::TemporaryFolder folder;
   {
     JSONFileUserDefaults defaults(folder / "defaults.json");
     defaultsOpeningMemory(defaults).remember(17);
