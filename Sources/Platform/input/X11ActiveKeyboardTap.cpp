@@ -84,20 +84,34 @@ void X11ActiveKeyboardTap::handle(const KeyboardTapEvent& event, const Handler& 
   const bool press = event.type == KeyboardTapEvent::Type::keyDown;
   const bool space = event.x11KeyCode == space_;
   bool withheld = false;
+  bool frozen = false;  // our Space grab froze the keyboard at this press
   {
     std::lock_guard guard(mutex_);
-    // Any Space press may have brought the grab, ours too: they are typed again below.
     const bool spacePress = press && space && !keyboardGrabbed_;
     withheld = reachedUs(event, spacePress);
-    if (spacePress && withheld) holdKeyboard();
+    frozen = spacePress && withheld;
+    if (frozen) keyboardGrabbed_ = true;
+    // Our own and replayed Spaces go on at once, as if never grabbed.
+    if (frozen && event.origin != KeyboardEventOrigin::external) {
+      letThrough();
+      frozen = withheld = false;
+    }
   }
   const Verdict verdict = handler({event, withheld});
+  if (frozen) {
+    // Keys typed meanwhile wait in the server, in order, behind the Space.
+    std::lock_guard guard(mutex_);
+    if (!keyboardGrabbed_) return;  // the handler replayed it and gave the keyboard back
+    if (verdict == Verdict::pass) letThrough();
+    else holdKeyboard();
+    return;
+  }
   std::lock_guard guard(mutex_);
   const auto mark = event.origin == KeyboardEventOrigin::own ? PostedKeyLedger::Mark::own : PostedKeyLedger::Mark::replay;
   const auto code = static_cast<std::uint8_t>(event.x11KeyCode);
-  // A key we typed the press of is released by us too, whatever the verdict
-  // and even when the user's release overtook our press.
-  const bool owesRelease = !press && typedDown_.contains(code);
+  // A key we typed the press of is released by us too when the user lets
+  // go, whatever the verdict and even when the release overtook our press.
+  const bool owesRelease = !press && event.origin == KeyboardEventOrigin::external && typedDown_.contains(code);
   // The Space press is settled with its release: the keyboard goes back.
   if (space && !press) handBack();
   if (owesRelease || (withheld && verdict == Verdict::pass && (press || !space))) {
@@ -206,16 +220,20 @@ void X11ActiveKeyboardTap::readCoreKeys() {
 }
 
 void X11ActiveKeyboardTap::holdKeyboard() {
-  // The Space grab froze the keyboard at the press, so keys typed right
-  // after it wait in the server. Grabbing the keyboard ourselves lets them
-  // come to us, in order, and keeps them after the Space goes up, until we
-  // hand the keyboard back.
+  // The keys that waited behind the held-back Space come to us, in order,
+  // and so do those typed after the Space goes up, until we hand the
+  // keyboard back.
   auto* reply = xcb_grab_keyboard_reply(
       connection_,
       xcb_grab_keyboard(connection_, 0, root_, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC), nullptr);
-  keyboardGrabbed_ = true;
   maybeWithheld_ = true;
   std::free(reply);
+}
+
+void X11ActiveKeyboardTap::letThrough() {
+  xcb_allow_events(connection_, XCB_ALLOW_REPLAY_KEYBOARD, XCB_CURRENT_TIME);
+  xcb_flush(connection_);
+  keyboardGrabbed_ = false;
 }
 
 void X11ActiveKeyboardTap::handBack() {
@@ -232,11 +250,19 @@ void X11ActiveKeyboardTap::type(std::initializer_list<TypedKey> keys, PostedKeyL
   ungrabSpace();
   roundTrip();
   Display* display = display_;
+  char down[32] = {};
+  XQueryKeymap(display, down);
+  const auto post = [&](std::uint8_t code, bool press) {
+    PostedKeyLedger::shared().note(code, press, mark);
+    XTestFakeKeyEvent(display, code, press ? True : False, CurrentTime);
+  };
   for (const auto& key : keys) {
     if (key.press) typedDown_.insert(key.code);
     else typedDown_.erase(key.code);
-    PostedKeyLedger::shared().note(key.code, key.press, mark);
-    XTestFakeKeyEvent(display, key.code, key.press ? True : False, CurrentTime);
+    // A press of a key our posting device holds already would be dropped: it
+    // goes up first. For a key held on another keyboard that release is a no-op.
+    if (key.press && (down[key.code / 8] & (1 << (key.code % 8))) != 0) post(key.code, false);
+    post(key.code, key.press);
   }
   XSync(display, False);
   if (regrab) grabSpace();

@@ -14,13 +14,15 @@ using Display = struct _XDisplay;
 namespace zandurex {
 
 // The active keyboard tap on X11. The Space bar is grabbed on the root window
-// (in every lock variant) through a connection of our own: a plain Space
-// press then grabs the whole keyboard for us, and we keep it until the Space
-// is settled, so the focused window gets nothing meanwhile. Every key is read from XInput2 raw
-// events (the listen-only tap); a held-back key that is passed, and the
-// Space when it is replayed, are typed again through XTest once the keyboard
-// was handed back. Under Wayland, without a display, XTest or XInput 2.1, or
-// when another client holds the Space bar, it does not start.
+// (in every lock variant) through a connection of our own, freezing the
+// keyboard at a plain Space press, so keys typed right after it wait in the
+// server, in order. Every key is read from XInput2 raw events (the
+// listen-only tap). A Space the handler passes goes on to the focused window
+// as if never grabbed; one it swallows is held back under a keyboard grab of
+// ours until the Space is settled: the keys that reach us meanwhile and are
+// passed, and the Space when it is replayed, are typed again through XTest
+// once the keyboard was handed back. Under Wayland, without a display, XTest
+// or XInput 2.1, or when another client holds the Space bar, it does not start.
 class X11ActiveKeyboardTap final : public ActiveKeyboardTap {
  public:
   static std::unique_ptr<ActiveKeyboardTap> open(Handler handler, HealthCheck health);
@@ -43,6 +45,9 @@ class X11ActiveKeyboardTap final : public ActiveKeyboardTap {
   bool reachedUs(const KeyboardTapEvent& event, bool spacePress);
   void readCoreKeys();
   void holdKeyboard();
+  // Sends the Space press that froze the keyboard on to the focused window,
+  // as if never grabbed; the keys behind it follow.
+  void letThrough();
   void handBack();  // ends our keyboard grab
   // Types the keys again, marked for the taps.
   struct TypedKey;

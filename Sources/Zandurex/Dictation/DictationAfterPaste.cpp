@@ -1,6 +1,6 @@
 #include "Dictation/DictationAfterPaste.h"
+#include "Dictation/DictationJournalText.h"
 
-#include <cstdio>
 
 #include "app/Uuid.h"
 #include "service/LanguageCode.h"
@@ -9,12 +9,6 @@
 namespace zandurex {
 
 namespace {
-
-std::string seconds(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f с", value);
-  return text;
-}
 
 std::optional<std::string> codeOf(const std::optional<std::string>& language) {
   if (!language) return std::nullopt;
@@ -40,7 +34,7 @@ std::optional<std::string> DictationAfterPaste::finish(Memory& memory, Dictation
                                                        const InsertedDictation& inserted, bool remembersAsLast,
                                                        bool hasPasteLastHotkey) {
   const double now = memory.monotonicNow();
-  memory.log("надиктовка: до вставки включительно " + seconds(now - inserted.finishingStartedAt));
+  memory.log("надиктовка: до вставки включительно " + journalSeconds(now - inserted.finishingStartedAt));
   if (remembersAsLast) {
     memory.lastDictationText = LastDictationRule::remembered(memory.lastDictationText, inserted.textToPaste);
     if (inserted.reportable) memory.keeper.remember(*inserted.reportable);

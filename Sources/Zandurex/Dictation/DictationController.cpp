@@ -9,6 +9,7 @@
 #include "concurrency/CancellationError.h"
 #include "concurrency/Clocks.h"
 #include "concurrency/DetachedTask.h"
+#include "diagnostics/SystemEventSource.h"
 #include "concurrency/MainQueue.h"
 #include "downloads/DownloadManager.h"
 #include "hotkeys/HotkeyCenter.h"
@@ -53,7 +54,11 @@ void DictationController::offMain(std::function<std::function<void()>()> work) {
   });
 }
 
-void DictationController::start() { prepareModelsInBackground(true); }
+void DictationController::start() {
+  configureDictationTriggerInput(dependencies_.settings().clamped());
+  observeSleepAndLock();
+  prepareModelsInBackground(true);
+}
 
 void DictationController::prefetchModelsForFirstRun() { prepareModelsInBackground(false); }
 
@@ -92,6 +97,8 @@ void DictationController::prepareModelsInBackground(bool measured) {
 void DictationController::stop() {
   endLiveDraft("завершение");
   cancelRecording();
+  stopDictationTriggers();
+  if (dependencies_.systemEvents) dependencies_.systemEvents->stop();
 }
 
 void DictationController::unregisterEscape() {

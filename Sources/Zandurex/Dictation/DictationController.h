@@ -21,6 +21,7 @@
 #include "Dictation/DictationTranslationQueue.h"
 #include "Dictation/DictationTriggers.h"
 #include "Dictation/InsertedDictation.h"
+#include "Dictation/LaterAnswer.h"
 #include "audio/AudioLevelMeter.h"
 #include "audio/InputDeviceInfo.h"
 #include "audio/MicrophoneWait.h"
@@ -32,6 +33,9 @@
 #include "hud/HUDAppearance.h"
 #include "hud/HUDControlGroup.h"
 #include "hud/HUDPresetLabel.h"
+#include "hud/LanguageSelectionIntent.h"
+#include "settings/ObserverToken.h"
+#include "translation/TranslationLanguagesModel.h"
 #include "history/LastDictationKeeper.h"
 #include "history/TranscriptHistory.h"
 #include "prompts/PromptExecutor.h"
@@ -56,6 +60,7 @@ class DownloadManager;
 class HotkeyCenter;
 class MainQueue;
 class RecognitionWorkScheduler;
+class SystemEventSource;
 class TriggerActionTable;
 
 // Runs one dictation at a time, from the press that starts it to the text in
@@ -176,6 +181,8 @@ class DictationController final : public GenerationOwner {
     std::shared_ptr<TermImprovement> termImprovement{};
     std::function<void(std::function<void(bool)>)> termJudgeIsReady{};
     std::function<void()> raiseTermJudge{};
+    std::function<void()> prepareTermJudgeModel{};
+    std::function<void()> prewarmTermJudge{};
     // The spoken language of a text among the allowed ones, with a hint.
     std::function<std::optional<std::string>(const std::string&, const std::vector<TranslationTarget>&,
                                              const std::optional<std::string>&)>
@@ -190,6 +197,8 @@ class DictationController final : public GenerationOwner {
     std::shared_ptr<DictationTriggers> dictationTriggers = std::make_shared<DictationTriggers>();
     std::function<double()> triggerClock{};
     std::function<bool(HoverModifiers)> modifiersHeld{};
+    // Sleep, screen lock and wake; none: not observed.
+    SystemEventSource* systemEvents = nullptr;
   };
 
   // What the tail made of a dictation's text, and what insertion got.
@@ -199,10 +208,8 @@ class DictationController final : public GenerationOwner {
   struct PasteProgress {
     // The paste went out; `pending` answers the final insertion later.
     struct Pending {
-      std::optional<DictationInsertion> result;
-      std::vector<std::function<void(DictationInsertion)>> waiters;
+      LaterAnswer<DictationInsertion> result;
       std::stop_source cancel;
-      void then(std::function<void(DictationInsertion)> waiter);
     };
     bool pasteSent = false;
     std::shared_ptr<Pending> pending;           // when the paste was sent
@@ -258,6 +265,10 @@ class DictationController final : public GenerationOwner {
   // Whether the modifiers of the session's key are all down; none when the
   // key has no modifier to watch.
   std::optional<bool> isComboModifierHeld(HotkeyCombo combo) const;
+
+  // A held session stops before the machine sleeps or the screen locks; at
+  // wake the triggers are installed afresh.
+  void observeSleepAndLock();
 
   // Trigger wiring: the user's dictation triggers in the trigger table.
   void configureDictationTriggerInput(const DictationSettings& settings);
@@ -330,6 +341,16 @@ class DictationController final : public GenerationOwner {
   void runPromptMode(const std::string& text, std::stop_token stop,
                      std::function<void(std::optional<PromptModeResult>)> done);
   const std::optional<std::string>& lastDetectedSpokenLanguage() const { return lastDetectedSpokenLanguage_; }
+  // Gets the term judge ready for a dictation whose text it will judge.
+  void prewarmTermJudgeIfNeeded();
+
+  // The report window is busy: the session's panel says so.
+  void showReportBusy();
+
+  // Connects the panel's target-language buttons to the user's translation
+  // languages and keeps their highlight in step with the chosen target.
+  void bindTranslationLanguages(std::shared_ptr<TranslationLanguagesModel> model);
+  const LanguageSelectionIntent& languageSelectionIntent() const { return *languageSelectionIntent_; }
 
   // The whole-session pass shared with the window path: the text to use.
   using Recognize = std::function<void(std::vector<float>, std::function<void(std::optional<std::string>)>)>;
@@ -358,6 +379,7 @@ class DictationController final : public GenerationOwner {
   void startHoldPoll();
   void scheduleHoldPollSample(std::int64_t generation);
   void recordPollSample();
+  void stopHoldToTalkBeforeSleep();
 
   // Trigger wiring.
   bool triggerInputBlocked() const;
@@ -463,6 +485,12 @@ class DictationController final : public GenerationOwner {
 
   std::optional<std::string> lastDictationText_;
   DictationTranslationQueue translationQueue_{dependencies_.mainQueue};
+  std::shared_ptr<TranslationLanguagesModel> translationLanguages_;
+  // Shared with the panels' language menus: a target changed elsewhere
+  // outdates a choice still under way there.
+  std::shared_ptr<LanguageSelectionIntent> languageSelectionIntent_ = std::make_shared<LanguageSelectionIntent>(
+      [alive = std::weak_ptr(lifetime_)] { return alive.lock() ? std::uint64_t((*alive.lock())->generation_) : 0; });
+  ObserverToken languageSelectionToken_;
 };
 
 }  // namespace zandurex

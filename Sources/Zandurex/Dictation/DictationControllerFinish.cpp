@@ -1,8 +1,8 @@
-#include <cstdio>
 
 #include "Dictation/DictationController.h"
 #include "Dictation/DictationTailRun.h"
 #include "Dictation/RecordingCapture.h"
+#include "Dictation/DictationJournalText.h"
 #include "HUD/DictationHUDPanel.h"
 #include "app/Uuid.h"
 #include "dictation/DictationTranscript.h"
@@ -12,12 +12,6 @@
 namespace zandurex {
 
 namespace {
-
-std::string seconds(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f с", value);
-  return text;
-}
 
 // The paste road's fixed 0.25 s after the paste, for the timing line.
 constexpr double kAfterPasteFloor = 0.25;
@@ -151,12 +145,12 @@ void DictationController::afterTail(const std::shared_ptr<FinishingRun>& run, Ta
     reportFailure(DictationFailureReason::cancelled, code.empty() ? "unknown" : code);
     return finishingExit(run);
   }
-  journal("надиктовка: хвост " + seconds(dependencies_.now() - finishingStartedAt_) + " — ожидание кусков " +
-          seconds(run->wait) + "; за сеанс распознавание " + seconds(recognizeElapsed_) + ", перевод " +
-          seconds(translateElapsed_) + ", стиль " + seconds(styleElapsed_) + "; пол: тишина после стопа " +
-          seconds(run->listened) + ", вставка " +
+  journal("надиктовка: хвост " + journalSeconds(dependencies_.now() - finishingStartedAt_) + " — ожидание кусков " +
+          journalSeconds(run->wait) + "; за сеанс распознавание " + journalSeconds(recognizeElapsed_) + ", перевод " +
+          journalSeconds(translateElapsed_) + ", стиль " + journalSeconds(styleElapsed_) + "; пол: тишина после стопа " +
+          journalSeconds(run->listened) + ", вставка " +
           std::to_string(dependencies_.settings().clamped().pasteDelayMilliseconds()) + " мс + " +
-          seconds(kAfterPasteFloor));
+          journalSeconds(kAfterPasteFloor));
   InsertedDictation inserted = insertedDictation(run->combo, outcome);
   inserted.latency = latency;
   inserted.reportable = reportable(run->combo, outcome, dependencies_.lastDictation->takeSession());
@@ -165,12 +159,19 @@ void DictationController::afterTail(const std::shared_ptr<FinishingRun>& run, Ta
 
 void DictationController::insertOutcome(const std::shared_ptr<FinishingRun>& run, const TailOutcome& outcome,
                                         InsertedDictation inserted, std::optional<std::string> refusal) {
-  if (isSuperseded(*run) || run->stop.stop_requested()) return finishingExit(run);
-  insertReleasingPanel(outcome.textToPaste, outcome.promptModeTargetPid, std::nullopt, run->offer, run->stop,
-                       [this, alive = std::weak_ptr(lifetime_), run, outcome, inserted = std::move(inserted),
-                        refusal = std::move(refusal)](PasteProgress progress) {
-                         if (alive.lock()) afterPaste(run, outcome, inserted, refusal, std::move(progress));
-                       });
+  const auto insert = [this, alive = std::weak_ptr(lifetime_), run, outcome, inserted = std::move(inserted),
+                       refusal = std::move(refusal)](const std::optional<InstantTargetMemory>& memory) {
+    if (!alive.lock()) return;
+    if (isSuperseded(*run) || run->stop.stop_requested()) return finishingExit(run);
+    insertReleasingPanel(outcome.textToPaste, outcome.promptModeTargetPid, memory, run->offer, run->stop,
+                         [this, alive, run, outcome, inserted, refusal](PasteProgress progress) {
+                           if (alive.lock()) afterPaste(run, outcome, inserted, refusal, std::move(progress));
+                         });
+  };
+  // The field of the press, unless the prompt named its own target.
+  const auto lookup = session_.instantTargetLookup;
+  if (outcome.promptModeTargetPid || !lookup) return insert(std::nullopt);
+  lookup->then(insert);
 }
 
 void DictationController::afterPaste(const std::shared_ptr<FinishingRun>& run, const TailOutcome& outcome,
@@ -194,17 +195,20 @@ void DictationController::afterPaste(const std::shared_ptr<FinishingRun>& run, c
   }
   if (!notice) {
     // The rest of the paste runs on; the HUD is released now.
-    progress.pending->then([this, alive = std::weak_ptr(lifetime_), g, inserted](DictationInsertion insertion) {
-      if (!alive.lock()) return;
+    progress.pending->result.then([this, alive = std::weak_ptr(lifetime_), g, inserted](
+                                      const std::optional<DictationInsertion>& answered) {
+      if (!alive.lock() || !answered) return;
+      const DictationInsertion insertion = *answered;
       const bool current = generation_ == g;
       const auto key = finishInsertion(insertion, inserted, current);
       if (key && current && state_.kind() == State::Kind::idle) indicator().flash(*key, kMessageFlashSeconds);
     });
     return settled(std::nullopt, false);
   }
-  progress.pending->then([this, alive = std::weak_ptr(lifetime_), g, inserted, notice, isCurrent, settled,
-                          stop = run->stop](DictationInsertion insertion) {
-    if (!alive.lock()) return;
+  progress.pending->result.then([this, alive = std::weak_ptr(lifetime_), g, inserted, notice, isCurrent, settled,
+                                 stop = run->stop](const std::optional<DictationInsertion>& answered) {
+    if (!alive.lock() || !answered) return;
+    const DictationInsertion insertion = *answered;
     const bool current = generation_ == g;
     const auto key = finishInsertion(insertion, inserted, current);
     if (!current || stop.stop_requested()) return settled(std::nullopt, false);
@@ -236,9 +240,25 @@ void DictationController::settleHUD(const std::shared_ptr<FinishingRun>& run, st
     closeFinishing(run);
   };
   if (!refusal || noticeShown || run->stop.stop_requested()) return finish();
-  // The refusal stays readable before the panel changes again.
+  // The refusal stays readable before the panel changes again; a cancel
+  // cuts the wait short.
   const double wait = indicator().displaySeconds(kRefusalBaseSeconds, *refusal);
-  dependencies_.mainQueue.after(std::chrono::milliseconds(static_cast<std::int64_t>(wait * 1000)), finish);
+  auto once = std::make_shared<std::function<void()>>(finish);
+  auto& queue = dependencies_.mainQueue;
+  const TimerId timer = queue.after(std::chrono::milliseconds(static_cast<std::int64_t>(wait * 1000)), [once] {
+    if (auto step = std::exchange(*once, nullptr)) step();
+  });
+  auto onStop = std::make_shared<std::stop_callback<std::function<void()>>>(
+      run->stop, std::function<void()>([&queue, timer, weak = std::weak_ptr(once)] {
+        queue.post([&queue, timer, weak] {
+          const auto pending = weak.lock();
+          if (!pending) return;
+          queue.cancel(timer);
+          if (auto step = std::exchange(*pending, nullptr)) step();
+        });
+      }));
+  // The stop callback lives as long as the wait.
+  *once = [finish, onStop] { finish(); };
 }
 
 void DictationController::finishingExit(const std::shared_ptr<FinishingRun>& run) {

@@ -7,11 +7,6 @@
 
 namespace zandurex {
 
-void DictationController::PasteProgress::Pending::then(std::function<void(DictationInsertion)> waiter) {
-  if (result) return waiter(*result);
-  waiters.push_back(std::move(waiter));
-}
-
 void DictationController::insertReleasingPanel(const std::string& text, std::optional<std::int32_t> targetPid,
                                                std::optional<InstantTargetMemory> restoring,
                                                std::shared_ptr<SpaceVoicePaste> offer, std::stop_token stop,
@@ -30,11 +25,10 @@ void DictationController::insertReleasingPanel(const std::string& text, std::opt
   };
   dependencies_.insertFinalText(std::move(request), pending->cancel.get_token(),
                                 [answer, pending, forward](DictationInsertion insertion) {
-                                  pending->result = insertion;
                                   if (auto caller = std::exchange(*answer, nullptr)) {
                                     return caller({false, nullptr, insertion});
                                   }
-                                  for (auto& waiter : std::exchange(pending->waiters, {})) waiter(insertion);
+                                  pending->result.answer(insertion);
                                 });
 }
 

@@ -32,4 +32,10 @@ void DictationController::runPromptMode(const std::string& text, std::stop_token
   });
 }
 
+void DictationController::showReportBusy() {
+  constexpr double kBusySeconds = 4;
+  if (state_.kind() == State::Kind::idle) return indicator().flash("bugReport.busy", kBusySeconds);
+  sessionIndicator().showTemporaryMessage("bugReport.busy", kBusySeconds);
+}
+
 }  // namespace zandurex

@@ -1,18 +1,13 @@
 #include <algorithm>
-#include <cstdio>
 
 #include "Dictation/DictationController.h"
+#include "Dictation/DictationJournalText.h"
+#include "localization/Localization.h"
 #include "service/LanguageCode.h"
 
 namespace zandurex {
 
 namespace {
-
-std::string seconds(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f с", value);
-  return text;
-}
 
 std::vector<TranslationTarget> without(const std::vector<TranslationTarget>& targets, TranslationTarget target) {
   std::vector<TranslationTarget> rest;
@@ -36,7 +31,7 @@ void DictationController::improvedIfEnabled(const std::string& text, std::stop_t
   const auto& improvement = dependencies_.termImprovement;
   if (!improvement) {
     std::string result = TermImprovement::substitutedBlindly(text, terms);
-    if (result != text) journal("надиктовка: улучшение заняло " + seconds(dependencies_.now() - started));
+    if (result != text) journal("надиктовка: улучшение заняло " + journalSeconds(dependencies_.now() - started));
     return done(std::move(result));
   }
   const auto plan = TermImprovement::plan(text, terms);
@@ -45,7 +40,7 @@ void DictationController::improvedIfEnabled(const std::string& text, std::stop_t
       if (!alive.lock()) return;
       if (plan.questions > 0 || result != text) {
         journal("надиктовка: судья терминов — вопросов " + std::to_string(plan.questions) + ", заняло " +
-                seconds(dependencies_.now() - started) + ", " +
+                journalSeconds(dependencies_.now() - started) + ", " +
                 (result != text ? "текст изменён" : "текст без изменений"));
       }
       done(std::move(result));
@@ -59,6 +54,18 @@ void DictationController::improvedIfEnabled(const std::string& text, std::stop_t
     journal("надиктовка: модель судьи не в памяти — термины словарём без вопросов, модель поднимаю");
     done(TermImprovement::substitutedBlindly(text, terms));
   });
+}
+
+void DictationController::prewarmTermJudgeIfNeeded() {
+  const bool enabled = dependencies_.improvesDictation && dependencies_.improvesDictation();
+  const bool hasTerms = dependencies_.currentTerms && !dependencies_.currentTerms().empty();
+  if (!enabled || !dependencies_.termImprovement || !hasTerms) return;
+  // The judge's model is only offered for the interface languages it knows.
+  const auto language = Localization::shared()->language().code();
+  const bool judged = language == AppLanguage::Code::uk || language == AppLanguage::Code::en ||
+                      language == AppLanguage::Code::ru;
+  if (judged && dependencies_.prepareTermJudgeModel) dependencies_.prepareTermJudgeModel();
+  if (dependencies_.prewarmTermJudge) dependencies_.prewarmTermJudge();
 }
 
 void DictationController::resolveTail(const std::string& corrected, HotkeyCombo combo, std::stop_token stop,

@@ -1,9 +1,9 @@
-#include <cstdio>
 #include <exception>
 
 #include "Dictation/DictationController.h"
 #include "Dictation/DictationFinalClaimCleanup.h"
 #include "Dictation/DictationTailRace.h"
+#include "Dictation/DictationJournalText.h"
 #include "audio/InputGain.h"
 #include "concurrency/Clocks.h"
 #include "dictation/DictationWholePass.h"
@@ -12,12 +12,6 @@
 namespace zandurex {
 
 namespace {
-
-std::string seconds(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f с", value);
-  return text;
-}
 
 // A recognition that failed, as the race's answer.
 struct WholeAnswer {
@@ -33,7 +27,7 @@ void DictationController::stopText(MainQueue& queue, const std::string& joined, 
   const double audioSeconds = audio.sampleRate > 0 ? double(audio.samples.size()) / audio.sampleRate : 0;
   const auto plan = DictationWholePass::plan(audioSeconds, audio.overflowed, fallback);
   if (!plan.runs) {
-    log("надиктовка: целый проход пропущен — " + seconds(audioSeconds) + " звука" +
+    log("надиктовка: целый проход пропущен — " + journalSeconds(audioSeconds) + " звука" +
         (audio.overflowed ? ", звук сеанса выброшен по переполнению" : ""));
     return done(joined);
   }
@@ -49,8 +43,8 @@ void DictationController::stopText(MainQueue& queue, const std::string& joined, 
       [joined, audioSeconds, started, log, done](std::optional<WholeAnswer> whole) {
         const auto pick = DictationWholePass::pick(joined, whole ? whole->text : std::nullopt);
         const std::string choice = pick.usedWhole ? "целый" : !whole ? "склейка (срок или отмена)" : "склейка";
-        log("надиктовка: целый проход — " + seconds(audioSeconds) + " звука за " +
-            seconds(Clocks::monotonicSeconds() - started) + ", взят " + choice);
+        log("надиктовка: целый проход — " + journalSeconds(audioSeconds) + " звука за " +
+            journalSeconds(Clocks::monotonicSeconds() - started) + ", взят " + choice);
         done(pick.text);
       });
 }

@@ -1,6 +1,6 @@
 #include "Dictation/DictationTailRun.h"
+#include "Dictation/DictationJournalText.h"
 
-#include <cstdio>
 
 #include "dictation/DictationTailBudget.h"
 #include "prompts/StyleGroups.h"
@@ -10,12 +10,6 @@ namespace zandurex {
 namespace {
 
 constexpr std::size_t kMaxOutputTokens = 500;
-
-std::string seconds(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f с", value);
-  return text;
-}
 
 }  // namespace
 
@@ -37,7 +31,7 @@ void DictationTailRun::start(MainQueue& queue, Request request, std::stop_token 
         if (cancelled) {
           log("надиктовка: отменено во время хвоста, работа не остановилась сама");
         } else {
-          log("надиктовка: хвост превысил бюджет " + seconds(std::chrono::duration<double>(limit).count()) +
+          log("надиктовка: хвост превысил бюджет " + journalSeconds(std::chrono::duration<double>(limit).count()) +
               " — вставляю распознанный текст как есть");
         }
         done(DictationTailOutcome::fallback(request.prepared, request.remembered(), cancelled));

@@ -1,10 +1,10 @@
 #include "Dictation/DictationWindowStop.h"
 
 #include <atomic>
-#include <cstdio>
 #include <exception>
 
 #include "Dictation/DictationTailRace.h"
+#include "Dictation/DictationJournalText.h"
 #include "concurrency/Clocks.h"
 #include "concurrency/DetachedTask.h"
 #include "dictation/DictationWholePass.h"
@@ -18,12 +18,6 @@ using Finished = std::variant<DictationWindowOutcome, std::string>;
 
 constexpr double kSampleRate = 16000;
 constexpr std::chrono::milliseconds kDefaultLimit{10'000};
-
-std::string seconds(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f с", value);
-  return text;
-}
 
 std::chrono::milliseconds limitFor(std::optional<std::chrono::milliseconds> deadline, std::int64_t fedSamples) {
   if (deadline) return *deadline;
@@ -99,7 +93,7 @@ void DictationWindowStop::stopText(MainQueue& queue, Session session, bool speec
         if (!finished) {
           // The race has asked the finish to stop, which cancels the session.
           if (stop.stop_requested()) return done({Kind::cancelled, {}});
-          const std::string waited = seconds(double(std::chrono::duration_cast<std::chrono::seconds>(limit).count()));
+          const std::string waited = journalSeconds(double(std::chrono::duration_cast<std::chrono::seconds>(limit).count()));
           log("надиктовка: окна не ответили за " + waited + " — запускаю запасной проход");
           return runFallback("окна не ответили за " + waited);
         }
@@ -114,9 +108,9 @@ void DictationWindowStop::stopText(MainQueue& queue, Session session, bool speec
                              std::to_string(outcome.expectedWindows));
         }
         std::string text = trimmedWhitespaceAndNewlines(outcome.text);
-        log("надиктовка: стоп окнами — " + seconds(double(fed) / kSampleRate) + " звука, окон после стопа " +
+        log("надиктовка: стоп окнами — " + journalSeconds(double(fed) / kSampleRate) + " звука, окон после стопа " +
             std::to_string(outcome.windows - before.windows) + ", " +
-            seconds(Clocks::monotonicSeconds() - started));
+            journalSeconds(Clocks::monotonicSeconds() - started));
         if (text.empty()) return done({Kind::noSpeech, {}});
         done({Kind::text, std::move(text)});
       });

@@ -32,9 +32,20 @@ class DictationFinishTest : public DictationControllerTest {
     dependencies.onDictationFailed = [this](const DictationFailureCounters& failure) { failures.push_back(failure); };
     dependencies.onDictationFinished = [this](const DictationCounters& counters) { finished.push_back(counters); };
     dependencies.history = history;
+    dependencies.lastDictation = keeper;
+    dependencies.remembersInstantTarget = [this] { return remembersField; };
+    dependencies.findInstantTarget = [this](std::function<void(std::optional<InstantTargetMemory>)> answer) {
+      fieldLookup = std::move(answer);
+    };
+    dependencies.presentPromptPopup = [this](const std::string& text,
+                                             std::function<void(std::optional<std::string>)> answer) {
+      popupShown.push_back(text);
+      answer(popupAnswer);
+    };
     const auto straight = dependencies.insertFinalText;
     dependencies.insertFinalText = [this, straight](DictationInsert::Request request, std::stop_token stop,
                                                     DictationInsert::Done done) {
+      restoredPids.push_back(request.restoring ? std::optional(request.restoring->field.pid) : std::nullopt);
       if (!holdInsert) return straight(std::move(request), stop, std::move(done));
       insertedTexts.push_back(request.text);
       heldInsertStop = stop;
@@ -44,7 +55,9 @@ class DictationFinishTest : public DictationControllerTest {
 
   // Records one chunk ("chunk 1") and stops with the hold-to-talk release.
   void dictateAndStop(HotkeyCombo combo) {
-    startRecording(combo);
+    // Prompt dictation starts from its own press resolution, not the press handler.
+    controller->beginRecording(combo);
+    controller->beginRecordingSession(combo);
     controller->recognize(chunk(1));
     ASSERT_TRUE(drainUntil([&] { return !recognizer.startedChunks().empty(); }));
     controller->stopHoldToTalk();
@@ -55,12 +68,29 @@ class DictationFinishTest : public DictationControllerTest {
                        [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
   }
 
+  // Records one chunk and keeps a second of session audio that the whole
+  // pass recognises as "chunk 0" (its samples are 0.5).
+  void dictateWithSessionAudioAndStop() {
+    controller->beginRecording(HotkeyCombo::optionSpace);
+    controller->beginRecordingSession(HotkeyCombo::optionSpace);
+    keeper->append(std::vector<float>(16'000, 0.5f));
+    controller->recognize(chunk(1));
+    ASSERT_TRUE(drainUntil([&] { return !recognizer.startedChunks().empty(); }));
+    controller->stopHoldToTalk();
+  }
+
   std::shared_ptr<TranscriptHistory> history = std::make_shared<TranscriptHistory>();
+  std::shared_ptr<LastDictationKeeper> keeper = std::make_shared<LastDictationKeeper>();
   std::vector<std::string> translationAsked;
   std::stop_token translationStop;
   TranslationService::Done translation;
   std::vector<DictationFailureCounters> failures;
   std::vector<DictationCounters> finished;
+  std::vector<std::string> popupShown;
+  std::optional<std::string> popupAnswer = "confirmed prompt";
+  bool remembersField = false;
+  std::function<void(std::optional<InstantTargetMemory>)> fieldLookup;
+  std::vector<std::optional<std::int32_t>> restoredPids;
   bool holdInsert = false;
   std::stop_token heldInsertStop;
   DictationInsert::Done heldInsert;
@@ -100,6 +130,73 @@ TEST_F(DictationFinishTest, TailBudgetRunningOutInsertsThePreparedTextWithTheTim
   queue.advance(std::chrono::seconds(60));
   EXPECT_EQ(controller->state().kind(), Kind::idle);
   EXPECT_EQ(insertedTexts.size(), 1u);
+}
+
+TEST_F(DictationFinishTest, CancelWhileTheRefusalIsReadEndsTheWaitAtOnce) {
+  dictateAndStop(HotkeyCombo::optionCtrlSpace);
+  ASSERT_TRUE(drainUntil([&] { return bool(translation); }));
+  queue.advance(15s);
+  ASSERT_EQ(controller->state().kind(), Kind::finishing);
+  controller->cancelRecording();
+  queue.drain();
+  EXPECT_EQ(controller->state().kind(), Kind::idle);
+}
+
+TEST_F(DictationFinishTest, RefusedPromptInsertsTheConfirmedPromptAndSaysWhy) {
+  dictateAndStop(HotkeyCombo::promptDictation);
+  ASSERT_TRUE(drainUntil([&] { return !insertedTexts.empty(); }));
+  EXPECT_EQ(popupShown, (std::vector<std::string>{"chunk 1"}));
+  EXPECT_EQ(insertedTexts, (std::vector<std::string>{"confirmed prompt"}));
+  EXPECT_TRUE(journalHas("надиктовка: исполнение промпта отказало — unsupportedDevice"));
+  EXPECT_EQ(controller->indicator().status().messageKey, "hud.promptGenerationUnavailable");
+}
+
+TEST_F(DictationFinishTest, DismissedPromptPopupIsACancelledDictation) {
+  popupAnswer.reset();
+  dictateAndStop(HotkeyCombo::promptDictation);
+  ASSERT_TRUE(drainUntil([&] { return controller->state().kind() == Kind::idle; }));
+  EXPECT_TRUE(insertedTexts.empty());
+  EXPECT_TRUE(journalHas("надиктовка: промпт отменён в попапе, текст не вставлен"));
+  EXPECT_EQ(failures, (std::vector<DictationFailureCounters>{{DictationFailureReason::cancelled, "unknown", "none"}}));
+  ASSERT_EQ(history->records().size(), 1u);
+  EXPECT_EQ(history->records().front().outcome, DictationOutcome::cancelled);
+}
+
+TEST_F(DictationFinishTest, WholeSessionPassWaitsItsTurnAtTheSchedulerAndWins) {
+  dictateWithSessionAudioAndStop();
+  ASSERT_TRUE(drainUntil([&] { return controller->state().kind() == Kind::idle; }));
+  EXPECT_EQ(recognizer.startedChunks(), (std::vector<int>{1, 0}));
+  EXPECT_EQ(admission.claims, 2) << "the whole pass claims its place like a chunk";
+  EXPECT_EQ(admission.releases, 2);
+  EXPECT_EQ(insertedTexts, (std::vector<std::string>{"chunk 0"}));
+  EXPECT_TRUE(std::any_of(journalLines.begin(), journalLines.end(), [](const std::string& line) {
+    return line.rfind("надиктовка: целый проход — 1.0 с звука за ", 0) == 0 && line.ends_with(", взят целый");
+  }));
+}
+
+TEST_F(DictationFinishTest, WholeSessionPassLateForItsDeadlineKeepsTheJoinedText) {
+  recognizer.hold(0);
+  dictateWithSessionAudioAndStop();
+  ASSERT_TRUE(drainUntil([&] { return recognizer.startedChunks().size() == 2; }));
+  queue.advance(3s);
+  ASSERT_TRUE(drainUntil([&] { return !insertedTexts.empty(); }));
+  EXPECT_EQ(insertedTexts, (std::vector<std::string>{"chunk 1"}));
+  EXPECT_TRUE(journalHasPrefix("надиктовка: целый проход — 1.0 с звука за "));
+  EXPECT_TRUE(std::any_of(journalLines.begin(), journalLines.end(), [](const std::string& line) {
+    return line.ends_with(", взят склейка (срок или отмена)");
+  }));
+}
+
+TEST_F(DictationFinishTest, InsertionWaitsForTheFieldOfThePressAndGoesBackThere) {
+  remembersField = true;
+  dictateAndStop(HotkeyCombo::optionSpace);
+  for (int round = 0; round < 50; ++round) drainUntil([] { return true; });
+  EXPECT_TRUE(insertedTexts.empty()) << "the field of the press is not known yet";
+  ASSERT_TRUE(fieldLookup);
+  fieldLookup(InstantTargetMemory{FocusedTarget{7, true, "text", nullptr, false}, "org.example.editor"});
+  ASSERT_TRUE(drainUntil([&] { return controller->state().kind() == Kind::idle; }));
+  EXPECT_EQ(insertedTexts, (std::vector<std::string>{"chunk 1"}));
+  EXPECT_EQ(restoredPids, (std::vector<std::optional<std::int32_t>>{7}));
 }
 
 TEST_F(DictationFinishTest, SecureInputKeepsTheTextForPasteLastAndTheHistoryWithoutCounting) {

@@ -220,7 +220,14 @@ class DictationControllerTest : public ::testing::Test {
   void TearDown() override {
     // Recognitions still held would keep their workers waiting.
     for (int number = 0; number < 16; ++number) recognizer.release(number);
-    drainUntil([&] { return true; });
+    // A released recognition's worker still posts its answer to the queue,
+    // which must outlive that post: wait until the scheduler has given
+    // every claim back, then let the last answers land.
+    drainUntil([&] { return admission.releases >= admission.claims; });
+    for (int round = 0; round < 20; ++round) {
+      queue.drain();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     controller.reset();
     queue.drain();
   }
@@ -305,12 +312,12 @@ class DictationControllerTest : public ::testing::Test {
   double clock = 100;
   std::function<void(bool)> recognitionReady;
   std::vector<std::string> journalLines;
-  std::optional<std::string> presetID;
-  std::vector<std::optional<std::string>> presetSelections;
-  int presetReapplies = 0;
   // What the finishing road handed to insertion, and how insertion answers.
   std::vector<std::string> insertedTexts;
   DictationInsertion insertionResult = DictationInsertion::pasted;
+  std::optional<std::string> presetID;
+  std::vector<std::optional<std::string>> presetSelections;
+  int presetReapplies = 0;
   std::shared_ptr<DownloadManager> downloads;
   std::unique_ptr<DictationController> controller;
 };

@@ -42,7 +42,12 @@ TEST_F(DictationControllerTest, CapturedSpeechBecomesAPiece) {
 
   clock += 1;
   controller->handlePress(HotkeyCombo::optionSpace, DictationPressSource::hotkey);
-  EXPECT_TRUE(drainUntil([&] { return controller->state().kind() == Kind::idle; }));
+  // The stop listens out the capture's tail before the text is finished.
+  EXPECT_TRUE(drainUntil([&] {
+    queue.advance(std::chrono::milliseconds(50));
+    return controller->state().kind() == Kind::idle;
+  }));
+  EXPECT_EQ(insertedTexts, std::vector<std::string>{"chunk 1"});
 }
 
 // Blocks of a cancelled session are not chunked into the next one.
