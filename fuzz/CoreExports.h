@@ -151,6 +151,7 @@ inline constexpr std::array kRequestFunctions = {
     kolvi_phrase_preset_identifier,
     kolvi_phrase_lines_blocks,
     kolvi_phrase_lines_join,
+    kolvi_dictation_line_decode,
     kolvi_speech_segments,
     kolvi_term_hotwords_encode,
     kolvi_keyboard_session_create,

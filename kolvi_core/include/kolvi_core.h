@@ -1196,6 +1196,17 @@ KOLVI_API char *kolvi_phrase_lines_blocks(const char *request);
  * NULL unless "lines" is an array of strings. */
 KOLVI_API char *kolvi_phrase_lines_join(const char *request);
 
+/* ---- Transcript history ------------------------------------------------ */
+
+/* One stored dictation line of a history record.
+ * Request: the stored line itself, any JSON value.
+ * Answer:  {"languageCode": text or null, "text": text, "translated": text or
+ *          null, "translatedLanguageCode": text or null}; a missing or null
+ *          "text" is the empty text, a missing optional member null.
+ * NULL when the value is no object or a member holds anything but a string
+ * or null. */
+KOLVI_API char *kolvi_dictation_line_decode(const char *request);
+
 /* ---- Speech language --------------------------------------------------- */
 
 /* Cuts a text into pieces spoken with a Russian or an English voice.

@@ -11,9 +11,6 @@ namespace zandurex {
 
 namespace {
 
-// How long a call waits for an application before it gives up.
-constexpr int kTimeoutMilliseconds = 500;
-
 gboolean runTask(gpointer data) {
   (*static_cast<std::function<void()>*>(data))();
   return G_SOURCE_REMOVE;

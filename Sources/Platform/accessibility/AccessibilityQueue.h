@@ -18,6 +18,9 @@ namespace zandurex {
 // it wait at most 0.5 s for an application to answer. Never the UI thread.
 class AccessibilityQueue {
  public:
+  // How long a call waits for an application before it gives up.
+  static constexpr int kTimeoutMilliseconds = 500;
+
   AccessibilityQueue();
   ~AccessibilityQueue();  // runs the tasks posted so far, then stops; later posts are dropped
 

@@ -70,24 +70,76 @@ AtspiRef<AtspiAccessible> childAt(AtspiAccessible* parent, int index) {
   return child;
 }
 
+std::optional<std::string> objectAttribute(AtspiAccessible* accessible, const char* name) {
+  GError* error = nullptr;
+  GHashTable* attributes = atspi_accessible_get_attributes(accessible, &error);
+  forget(error);
+  if (attributes == nullptr) return std::nullopt;
+  const auto* value = static_cast<const char*>(g_hash_table_lookup(attributes, name));
+  std::optional<std::string> result = value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+  g_hash_table_unref(attributes);
+  return result;
+}
+
 bool isOwnElement(AtspiAccessible* accessible) { return processIdOf(accessible) == std::int32_t(getpid()); }
 
-AtspiRef<AtspiAccessible> focusedByWalk() {
+namespace {
+
+// The first application of another process that `wanted` accepts.
+template <typename Wanted>
+AtspiRef<AtspiAccessible> findApplication(Wanted wanted) {
   const AtspiRef<AtspiAccessible> desktop(atspi_get_desktop(0));
   if (!desktop) return nullptr;
   GError* error = nullptr;
   const int applications = atspi_accessible_get_child_count(desktop.get(), &error);
   forget(error);
   for (int a = 0; a < applications; ++a) {
-    const AtspiRef<AtspiAccessible> application = childAt(desktop.get(), a);
-    if (!application || isOwnElement(application.get())) continue;
-    for (int w = 0, windows = childCount(application.get()); w < windows; ++w) {
-      const AtspiRef<AtspiAccessible> window = childAt(application.get(), w);
-      if (!window || !hasState(window.get(), ATSPI_STATE_ACTIVE)) continue;
-      if (auto found = focusedBelow(window.get(), 0)) return found;
-    }
+    AtspiRef<AtspiAccessible> application = childAt(desktop.get(), a);
+    if (application && !isOwnElement(application.get()) && wanted(application.get())) return application;
   }
   return nullptr;
+}
+
+bool showsActiveWindow(AtspiAccessible* application) {
+  for (int w = 0, windows = childCount(application); w < windows; ++w) {
+    const AtspiRef<AtspiAccessible> window = childAt(application, w);
+    if (window && hasState(window.get(), ATSPI_STATE_ACTIVE)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+AtspiRef<AtspiAccessible> activeApplication() { return findApplication(showsActiveWindow); }
+
+AtspiRef<AtspiAccessible> applicationOfProcess(std::int32_t pid) {
+  const AtspiRef<AtspiAccessible> desktop(atspi_get_desktop(0));
+  if (!desktop) return nullptr;
+  for (int index = 0, count = childCount(desktop.get()); index < count; ++index) {
+    AtspiRef<AtspiAccessible> application = childAt(desktop.get(), index);
+    if (application && processIdOf(application.get()) == pid) return application;
+  }
+  return nullptr;
+}
+
+AtspiRef<AtspiAccessible> focusedInside(AtspiAccessible* application, bool activeWindowsOnly) {
+  for (int w = 0, windows = childCount(application); w < windows; ++w) {
+    const AtspiRef<AtspiAccessible> window = childAt(application, w);
+    if (!window || (activeWindowsOnly && !hasState(window.get(), ATSPI_STATE_ACTIVE))) continue;
+    if (auto found = focusedBelow(window.get(), 0)) return found;
+  }
+  return nullptr;
+}
+
+AtspiRef<AtspiAccessible> focusedByWalk() {
+  // Without a window manager more than one application may call a window
+  // active: the first one that holds a focused element wins.
+  AtspiRef<AtspiAccessible> found;
+  findApplication([&found](AtspiAccessible* application) {
+    found = focusedInside(application, true);
+    return found != nullptr;
+  });
+  return found;
 }
 
 }  // namespace zandurex

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "accessibility/AtspiRef.h"
 
@@ -24,10 +25,20 @@ std::optional<std::int32_t> processIdOf(AtspiAccessible* accessible);
 int childCount(AtspiAccessible* parent);
 // The child at the index; null when it cannot be read.
 AtspiRef<AtspiAccessible> childAt(AtspiAccessible* parent, int index);
+// One of the element's object attributes (the toolkit's "placeholder-text",
+// a web element's "class"); none when it is not set or cannot be read.
+std::optional<std::string> objectAttribute(AtspiAccessible* accessible, const char* name);
 // Whether the element belongs to this process.
 bool isOwnElement(AtspiAccessible* accessible);
-// The focused element inside the active window of another application,
-// searched through what is showing; null when none is found.
+// Another application that shows an active window; null when none does.
+AtspiRef<AtspiAccessible> activeApplication();
+// The application of the process on the bus (this one's too); null when it
+// is not there.
+AtspiRef<AtspiAccessible> applicationOfProcess(std::int32_t pid);
+// The focused element inside the application's windows (only its active
+// ones when asked), searched through what is showing; null when none is found.
+AtspiRef<AtspiAccessible> focusedInside(AtspiAccessible* application, bool activeWindowsOnly);
+// The focused element inside the active windows of other applications.
 AtspiRef<AtspiAccessible> focusedByWalk();
 
 }  // namespace zandurex

@@ -3,6 +3,8 @@
 #include <atspi/atspi.h>
 
 #include <atomic>
+#include <functional>
+#include <string>
 
 #include "accessibility/AtspiRef.h"
 
@@ -18,8 +20,9 @@ class FocusCache {
   void focusChanged(AtspiAccessible* source, bool gained);
 
   // The focused element, checked to be still focused; null when none is
-  // found. Elements of this process never count.
-  AtspiRef<AtspiAccessible> current();
+  // found, and then `log`, when given, gets one line that says why.
+  // Elements of this process never count.
+  AtspiRef<AtspiAccessible> current(const std::function<void(const std::string&)>& log = {});
 
   bool passwordFocused() const { return password_.load(); }
 

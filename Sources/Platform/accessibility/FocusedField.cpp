@@ -43,8 +43,8 @@ bool insideWebContent(AtspiAccessible* element) {
 
 }  // namespace
 
-std::optional<FocusedTarget> focusedField(AccessibilityQueue& queue) {
-  AtspiRef<AtspiAccessible> element = queue.focus().current();
+std::optional<FocusedTarget> focusedField(AccessibilityQueue& queue, const std::function<void(const std::string&)>& log) {
+  AtspiRef<AtspiAccessible> element = queue.focus().current(log);
   if (!element) return std::nullopt;
   const auto pid = processIdOf(element.get());
   if (!pid) return std::nullopt;
@@ -70,7 +70,11 @@ using Log = std::function<void(const std::string&)>;
 
 void look(MainQueue& main, AccessibilityQueue& queue, int attempts, int attempt, FocusedFieldAnswer answer, Log log) {
   queue.post([&main, &queue, attempts, answer = std::move(answer), log = std::move(log), attempt] {
-    main.post([&main, &queue, attempts, answer, log, attempt, found = focusedField(queue)] {
+    // Why the look failed, told on the main thread with the answer.
+    std::optional<std::string> failure;
+    auto found = focusedField(queue, [&failure](const std::string& line) { failure = line; });
+    main.post([&main, &queue, attempts, answer, log, attempt, found = std::move(found), failure] {
+      if (failure && log) log(*failure);
       if (found) {
         if (attempt > 1 && log) {
           log("CaretLocator: получилось с попытки " + std::to_string(attempt) + " из " + std::to_string(attempts));

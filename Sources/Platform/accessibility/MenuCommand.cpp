@@ -56,17 +56,6 @@ std::optional<std::string> firstKeyBinding(AtspiAccessible* element) {
   return result;
 }
 
-AtspiRef<AtspiAccessible> applicationOf(std::int32_t pid) {
-  const AtspiRef<AtspiAccessible> desktop(atspi_get_desktop(0));
-  if (!desktop) return nullptr;
-  for (int index = 0, count = childCount(desktop.get()); index < count; ++index) {
-    AtspiRef<AtspiAccessible> application = childAt(desktop.get(), index);
-    if (!application) continue;
-    if (processIdOf(application.get()) == pid) return application;
-  }
-  return nullptr;
-}
-
 AtspiRef<AtspiAccessible> menuBarBelow(AtspiAccessible* node, int depth) {
   if (roleOf(node) == ATSPI_ROLE_MENU_BAR) return retained(node);
   if (depth >= kMenuBarDepth) return nullptr;
@@ -146,7 +135,7 @@ MenuItems::Prepared MenuItems::prepare(MenuCommand command, std::int32_t pid) {
   if (const auto cached = found_.find({pid, command}); cached != found_.end()) {
     return {retained(cached->second.get()), {}};
   }
-  const AtspiRef<AtspiAccessible> application = applicationOf(pid);
+  const AtspiRef<AtspiAccessible> application = applicationOfProcess(pid);
   const AtspiRef<AtspiAccessible> menuBar = application ? menuBarBelow(application.get(), 0) : nullptr;
   if (!menuBar) return {nullptr, {MenuOutcome::Kind::noMenu, 0}};
   AtspiRef<AtspiAccessible> item = itemIn(menuBar.get(), keyOf(command));

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "dictation/EndInsertSelection.h"
+
 namespace zandurex {
 
 // A text field of some application, as the insertion code names it.
@@ -42,6 +44,32 @@ class InspectableTextTarget : public virtual TextTarget {
 class EndInsertingTextTarget : public virtual TextTarget {
  public:
   virtual bool insertAtEndKeepingSelection(const std::string& text) = 0;
+};
+
+// A field that takes text added to its whole value; answers whether the
+// field took the new value.
+class AppendableTextTarget : public virtual TextTarget {
+ public:
+  virtual bool append(const std::string& text) = 0;
+};
+
+// A field whose caret can be put after its last character; answers whether
+// the caret stands there afterwards, with nothing selected.
+class CaretToEndTextTarget : public virtual TextTarget {
+ public:
+  virtual bool moveCaretToEnd() = 0;
+};
+
+// A field whose text in front of the caret can be read; offsets in UTF-16
+// units, every answer absent when the field does not give it.
+class PrecedingTextReadingTarget : public virtual TextTarget {
+ public:
+  virtual std::optional<std::int64_t> characterCount() const = 0;
+  // The selection, or the caret as an empty one.
+  virtual std::optional<TextSelection> selectedRange() const = 0;
+  // The character (as UTF-8) that ends at the offset; one whose two UTF-16
+  // units the offset splits counts whole.
+  virtual std::optional<std::string> character(std::int64_t beforeUtf16Offset) const = 0;
 };
 
 // A field that can be given the keyboard focus again; answers whether it

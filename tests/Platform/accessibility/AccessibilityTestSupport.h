@@ -28,18 +28,31 @@ auto onQueue(AccessibilityQueue& queue, Body body) {
   return future.get();
 }
 
-// A GTK field started with `arguments`, focused and ready.
-class GtkTextField {
+// A test application with one field (the GTK script or the Qt program),
+// started with `arguments`, focused and ready.
+class TestFieldApplication {
  public:
-  explicit GtkTextField(const std::vector<std::string>& arguments)
-      : process_(ZANDUREX_SOURCE_DIR "/tests/Platform/accessibility/gtk_text_field.py", arguments) {}
+  TestFieldApplication(const std::string& program, const std::vector<std::string>& arguments)
+      : process_(program, arguments) {}
   bool ready() {
     return runEventsUntil([&] { return process_.standardError().find("ready") != std::string::npos; }, 15s);
   }
   ChildProcess& process() { return process_; }
+  // Whether the field's text became `text`, as the application reports it.
+  bool shows(const std::string& text) {
+    return runEventsUntil([&] { return process_.standardError().find("text:" + text + "\n") != std::string::npos; },
+                          5s);
+  }
 
  private:
   ChildProcess process_;
+};
+
+inline constexpr const char* kGtkFieldScript = ZANDUREX_SOURCE_DIR "/tests/Platform/accessibility/gtk_text_field.py";
+
+class GtkTextField : public TestFieldApplication {
+ public:
+  explicit GtkTextField(const std::vector<std::string>& arguments) : TestFieldApplication(kGtkFieldScript, arguments) {}
 };
 
 // The focused field of the started application, found through the focus

@@ -38,8 +38,9 @@ TEST(FocusedField, FindsAGtkEntryWithItsLengthAndCaretInUtf16Units) {
   EXPECT_FALSE(queue.passwordFocused());
 }
 
-// From the main thread: three looks when nothing has the focus, with one
-// journal line; a focus found at the first look writes nothing.
+// From the main thread: three looks when nothing has the focus, each
+// saying why it failed, then one line for all; a focus found at the first
+// look writes nothing.
 TEST(FocusedField, IsLookedForThreeTimesAndAFailureIsLogged) {
   ZANDUREX_REQUIRE_X11();
   ZANDUREX_REQUIRE_ATSPI();
@@ -55,7 +56,15 @@ TEST(FocusedField, IsLookedForThreeTimesAndAFailureIsLogged) {
     return answer.value_or(std::nullopt);
   };
   EXPECT_FALSE(find());
-  EXPECT_EQ(journal, std::vector<std::string>{"CaretLocator: не получилось за 3 попыток"});
+  ASSERT_EQ(journal.size(), 4u) << testing::PrintToString(journal);
+  for (std::size_t look = 0; look < 3; ++look) {
+    EXPECT_TRUE(journal[look].starts_with("CaretLocator: элемент фокуса не найден в «")) << journal[look];
+    // What the search met depends on the windows an earlier test left
+    // closing; the bus answers in any case.
+    EXPECT_NE(journal[look].find("» — доступ разрешён=true, прямой запрос="), std::string::npos) << journal[look];
+    EXPECT_NE(journal[look].find(", фокус внутри него="), std::string::npos) << journal[look];
+  }
+  EXPECT_EQ(journal.back(), "CaretLocator: не получилось за 3 попыток");
 
   GtkTextField field({"entry"});
   ASSERT_TRUE(field.ready()) << field.process().standardError();
@@ -63,7 +72,7 @@ TEST(FocusedField, IsLookedForThreeTimesAndAFailureIsLogged) {
   const auto found = find();
   ASSERT_TRUE(found);
   EXPECT_EQ(found->pid, field.process().pid());
-  EXPECT_EQ(journal.size(), 1u);
+  EXPECT_EQ(journal.size(), 4u);
 }
 
 TEST(FocusedField, APasswordEntryCountsAsSecure) {

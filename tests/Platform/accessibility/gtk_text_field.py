@@ -2,10 +2,11 @@
 # Debian's own interpreter: python3-gi is installed for it.
 # A GTK 3 window with one focused field: "entry", "password" (an entry that
 # hides its text) or "lines" (a multi-line text view). argv[2] is the first
-# text, argv[3] the caret offset in characters. Writes "ready" to stderr once
+# text, argv[3] the caret offset in characters (or "start-end", a selection),
+# argv[4] a placeholder. Writes "ready" to stderr once
 # focused, then "text:<content>" after every change. A second entry below
 # takes the focus at SIGUSR1 and gives it back at the next ("moved" on
-# stderr each time).
+# stderr each time). ZANDUREX_TEST_KEEP_CARET: see below.
 import os
 import signal
 import sys
@@ -23,13 +24,22 @@ from gi.repository import Gdk, Gtk  # noqa: E402
 
 kind = sys.argv[1] if len(sys.argv) > 1 else "entry"
 first = sys.argv[2] if len(sys.argv) > 2 else ""
-caret = int(sys.argv[3]) if len(sys.argv) > 3 else len(first)
+place = sys.argv[3] if len(sys.argv) > 3 else str(len(first))
+caret, _, end = place.partition("-")
+caret = int(caret)
+selection_end = int(end) if end else None
+placeholder = sys.argv[4] if len(sys.argv) > 4 else None
 
 
 def report(line):
     sys.stderr.write(line + "\n")
     sys.stderr.flush()
 
+
+# With ZANDUREX_TEST_KEEP_CARET set, a late focus-in does not select the
+# whole entry behind the caret the test placed.
+if os.environ.get("ZANDUREX_TEST_KEEP_CARET"):
+    Gtk.Settings.get_default().props.gtk_entry_select_on_focus = False
 
 window = Gtk.Window(title="text field")
 window.set_default_size(300, 120)
@@ -43,6 +53,8 @@ if kind == "lines":
 else:
     field = Gtk.Entry()
     field.set_visibility(kind != "password")
+    if placeholder is not None:
+        field.set_placeholder_text(placeholder)
     field.set_text(first)
     field.connect("changed", lambda f: report("text:" + f.get_text()))
 other = Gtk.Entry()
@@ -107,6 +119,8 @@ def focus():
     field.grab_focus()
     if kind != "lines":
         field.set_position(caret)
+        if selection_end is not None:
+            field.select_region(caret, selection_end)
     report("ready")
     return False
 

@@ -3,6 +3,8 @@
 // With the argument "menu" the line edit sits under a menu bar whose Edit
 // menu lists "Paste Special" (Ctrl+Shift+V) before "Paste" (Ctrl+V);
 // pressing an item writes "menu:<label>" and pastes into the line edit.
+// Further arguments: the first text, and the caret (or "start-end", a
+// selection) in UTF-16 units, as Qt counts them.
 #include <QApplication>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -45,12 +47,19 @@ int main(int argc, char** argv) {
     addPasteItem(edit, field, "Paste Special", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     addPasteItem(edit, field, "Paste", QKeySequence(Qt::CTRL | Qt::Key_V));
   }
+  if (argc > 2) field->setText(QString::fromUtf8(argv[2]));
+  const QStringList place = QString(argc > 3 ? argv[3] : "").split('-');
   QObject::connect(field, &QLineEdit::textChanged, [](const QString& text) { report("text:" + text); });
   window.show();
-  QTimer::singleShot(300, [&window, field] {
+  QTimer::singleShot(300, [&window, field, place] {
     // Without a window manager nobody hands out the focus: take it.
     window.activateWindow();
     field->setFocus();
+    if (place.size() == 2) {
+      field->setSelection(place[0].toInt(), place[1].toInt() - place[0].toInt());
+    } else if (!place[0].isEmpty()) {
+      field->setCursorPosition(place[0].toInt());
+    }
     report("ready");
   });
   return application.exec();

@@ -35,6 +35,14 @@ const OffsetRow kOffsetRows[] = {
 INSTANTIATE_TEST_SUITE_P(TextOffsets, TextOffsetsTable, testing::ValuesIn(kOffsetRows),
                          [](const auto& info) { return info.param.name; });
 
+TEST(TextOffsets, TheCodePointAtAUnitIsNeverHalfAPair) {
+  const std::string text = "a👍б";
+  const std::vector<std::pair<std::int64_t, std::string_view>> expected = {
+      {-1, ""}, {0, "a"}, {1, "👍"}, {2, "👍"}, {3, "б"}, {4, ""}};
+  for (const auto& [unit, point] : expected) EXPECT_EQ(codePointAtUtf16(text, unit), point) << unit;
+  EXPECT_EQ(codePointAtUtf16("\xF0\x9F", 0), "\xF0\x9F") << "a cut sequence stays inside the text";
+}
+
 TEST(TextOffsets, LengthCountsUtf16Units) {
   EXPECT_EQ(utf16Length("Привет, world 👋"), 16);
   EXPECT_EQ(utf16OffsetOfCodePoint("ab", 9), 2);

@@ -1,5 +1,7 @@
 #include "accessibility/TextOffsets.h"
 
+#include <algorithm>
+
 namespace zandurex {
 
 namespace {
@@ -40,6 +42,18 @@ std::int64_t utf16OffsetOfCodePoint(std::string_view utf8, std::int64_t codePoin
 
 std::int64_t codePointOffsetOfUtf16(std::string_view utf8, std::int64_t units) {
   return walk(utf8, [units](std::int64_t, std::int64_t sofar) { return sofar >= units; }).first;
+}
+
+std::string_view codePointAtUtf16(std::string_view utf8, std::int64_t unit) {
+  if (unit < 0) return {};
+  std::int64_t units = 0;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const std::size_t length = std::min(sequenceLength(static_cast<unsigned char>(utf8[at])), utf8.size() - at);
+    units += length == 4 ? 2 : 1;
+    if (units > unit) return utf8.substr(at, length);
+    at += length;
+  }
+  return {};
 }
 
 }  // namespace zandurex
