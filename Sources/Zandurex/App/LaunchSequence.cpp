@@ -128,6 +128,15 @@ void LaunchSequence::run(AppDelegate& app, const QStringList& arguments) {
 
   app.windowStack_ = std::make_unique<WindowStack>(*app.store_, journal());
   app.intelligence_->start(app.store_->styleEngineMode());
+
+  // Dictation, over the trigger table, the speech models and the store.
+  app.triggers_ = std::make_unique<TriggerStack>(app.mainQueue_);
+  app.dictation_ = std::make_unique<DictationStack>(DictationStack::Parameters{
+      app.mainQueue_, *app.core_, *app.store_, *app.audio_, *app.userDefaults_, app.downloads_,
+      app.triggers_->triggerActions(), [&app] {
+        WindowStack::explain(PermissionKind::microphone,
+                             [&app] { app.permissions_->requestKind(PermissionKind::microphone, true); });
+      }});
   app.account_ = std::make_unique<AccountStack>(app.userDefaults_, app.mainQueue_);
   app.onboarding_ = std::make_unique<OnboardingLauncher>();
 
@@ -153,7 +162,6 @@ void LaunchSequence::run(AppDelegate& app, const QStringList& arguments) {
   app.windowStack_->menuBar()->setHotkeyBindings(app.hotkeys_->bindings());
   // Keyboard taps need X11 and accessibility; once the user switches it on
   // the desktop shortcuts are brought in line again.
-  app.triggers_ = std::make_unique<TriggerStack>(app.mainQueue_);
   app.triggers_->startGrantWatcher(
       [&app] {
         app.permissionStatus_->refresh();
