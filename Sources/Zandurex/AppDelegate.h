@@ -12,12 +12,22 @@
 #include "App/TriggerStack.h"
 #include "App/WindowStack.h"
 #include "Audio/AudioServices.h"
+#include "AutoKeyboard/AutoKeyboardStack.h"
+#include "Meetings/MeetingPauseSweep.h"
+#include "Meetings/MeetingPreferencesStore.h"
+#include "Meetings/MeetingStack.h"
+#include "Onboarding/FirstDictationHintController.h"
 #include "Onboarding/OnboardingLauncher.h"
+#include "Subtitles/SessionController.h"
 #include "Translate/TranslationStack.h"
+#include "UI/RecognitionModelUpdates.h"
+#include "UI/RecognitionPreparationWindow.h"
+#include "Updates/AppUpdater.h"
 #include "app/HuntLinks.h"
 #include "app/LinkRouter.h"
 #include "concurrency/QtMainQueue.h"
 #include "downloads/DownloadManager.h"
+#include "history/TranscriptHistory.h"
 #include "diagnostics/HangWatchdog.h"
 #include "process/SingleInstance.h"
 #include "process/TerminationSignals.h"
@@ -25,6 +35,7 @@
 #include "settings/UserDefaults.h"
 #include "status/PermissionStatusCache.h"
 #include "status/Permissions.h"
+#include "translation/TranslationLanguagesModel.h"
 
 namespace zandurex {
 
@@ -58,11 +69,23 @@ class AppDelegate {
   // Shared with the bounded wait for its model's release at quit, which may
   // outlive the delegate.
   std::shared_ptr<IntelligenceStack> intelligence_;
+  std::unique_ptr<RecognitionPreparationWindowController> recognitionPreparation_;
+  TranslationService translationService_;
   std::unique_ptr<PermissionStatusCache> permissionStatus_;
   std::unique_ptr<Permissions> permissions_;
   std::unique_ptr<WindowStack> windowStack_;
+  std::shared_ptr<TranscriptHistory> transcriptHistory_;
+  std::unique_ptr<SessionController> session_;
+  MeetingPauseSweep meetingPauseSweep_;
   std::unique_ptr<AccountStack> account_;
+  std::shared_ptr<TranslationLanguagesModel> translationLanguages_;
   std::unique_ptr<OnboardingLauncher> onboarding_;
+  std::unique_ptr<MeetingPreferencesStore> meetingPreferences_;
+  std::unique_ptr<FirstDictationHintController> firstDictationHint_;
+  std::unique_ptr<MeetingStack> meetingStack_;
+  std::unique_ptr<AutoKeyboardStack> autoKeyboard_;
+  RecognitionModelUpdates recognitionModelUpdates_;
+  AppUpdater updater_;
   // After the hotkey bindings it follows, so it goes first.
   std::unique_ptr<TriggerStack> triggers_;
   // After every stack it uses, so it goes before them.

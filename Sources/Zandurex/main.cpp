@@ -1,13 +1,14 @@
 #include <QApplication>
 
 #include "AppDelegate.h"
+#include "UI/AppVersion.h"
 #include "app/AppIdentity.h"
 #include "process/SingleInstance.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(zandurex::AppIdentity::productName));
-  QApplication::setApplicationVersion(QStringLiteral(ZANDUREX_VERSION));
+  QApplication::setApplicationVersion(QString::fromUtf8(zandurex::shortVersionString()));
   // A tray application: no window's closing ends it, only the quit item or a signal.
   QApplication::setQuitOnLastWindowClosed(false);
   const QStringList arguments = QApplication::arguments().mid(1);

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "UI/AppVersion.h"
 #include "app/AppIdentity.h"
 #include "concurrency/Clocks.h"
 #include "journal/Diagnostics.h"
@@ -38,6 +39,6 @@ AccountStack::AccountStack(std::shared_ptr<const UserDefaults> defaults, MainQue
     : usageStorage_(UsageQueueFileStore::forBundle(AppIdentity::bundleIdentifier)),
       usage_(UsageReporter::create(UsageConsentStore(std::move(defaults)), usageStorage_, mainQueue,
                                    anonymousSender(mainQueue), &Clocks::wallSeconds,
-                                   {.build = ZANDUREX_VERSION})) {}
+                                   {.build = std::string(shortVersionString())})) {}
 
 }  // namespace zandurex

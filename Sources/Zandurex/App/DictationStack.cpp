@@ -15,9 +15,8 @@
 #include "hud/HUDAppearance.h"
 #include "input/LivePasteHAL.h"
 #include "journal/Diagnostics.h"
-#include "localization/Localization.h"
+#include "UI/RecognitionPreparationWindow.h"
 #include "settings/AppearanceStore.h"
-#include "settings/UserDefaults.h"
 #include "sound/DictationSound.h"
 #include "triggers/PhysicalModifierFlags.h"
 
@@ -25,21 +24,7 @@ namespace zandurex {
 
 namespace {
 
-constexpr std::string_view openingSecondsKey = "recognitionPreparation.lastOpeningSeconds";
-
 void journal(const std::string& line) { Diagnostics::journal().log(line); }
-
-std::string localized(std::string_view key) { return Localization::shared()->string(key); }
-
-OpeningMemory openingMemory(UserDefaults& defaults) {
-  return {
-      [&defaults] {
-        const auto stored = defaults.value(openingSecondsKey);
-        return stored ? int(stored->integer().value_or(0)) : 0;
-      },
-      [&defaults](int seconds) { defaults.setValue(openingSecondsKey, JSONValue(seconds)); },
-  };
-}
 
 // A member of the store's clamped dictation settings record.
 std::optional<JSONValue> dictationSetting(const AppearanceStore& store, std::string_view key) {
@@ -53,8 +38,6 @@ DictationStack::DictationStack(Parameters parameters)
               std::make_shared<SystemClipboard>(), liveInstantTargetHooks(parameters.mainQueue, accessibility_),
               &journal),
       sounds_(makeDictationSoundPlayer(parameters.mainQueue)),
-      preparation_(parameters.mainQueue, parameters.downloads, &journal, &localized,
-                   openingMemory(parameters.defaults)),
       capture_(parameters.mainQueue, parameters.audio.fader()),
       warmUp_(LiveRecordingWarmUpContext::Services{
           parameters.mainQueue,
@@ -120,7 +103,9 @@ DictationController::Dependencies DictationStack::dependencies(Parameters& param
       .remembersInstantTarget = [&store] { return store.remembersInstantTarget(); },
       .dictationMicrophoneUID = [&store] { return store.dictationMicrophoneUID(); },
       .prepareRecognition =
-          [this](std::function<void(bool)> answer) { preparation_.prepare({}, std::move(answer)); },
+          [&preparation = parameters.preparation](std::function<void(bool)> answer) {
+            preparation.prepare({}, std::move(answer));
+          },
       .recordingCapture = capture_,
       .warmUpContext = warmUp_,
       .makeCapture =
@@ -134,10 +119,12 @@ DictationController::Dependencies DictationStack::dependencies(Parameters& param
       .journal = [](std::string_view line) { Diagnostics::journal().log(std::string(line)); },
       .now = &Clocks::monotonicSeconds,
       .wallNow = &Clocks::wallSeconds,
+      .history = parameters.history,
       .insertFinalText =
           [this](DictationInsert::Request request, std::stop_token stop, DictationInsert::Done done) {
             insert_.insert(std::move(request), std::move(stop), std::move(done));
           },
+      .translationService = parameters.translationService,
       .improvesDictation = [&store] { return store.improvesDictationChoice().value_or(true); },
       .triggerActions = parameters.triggerActions,
       .triggerClock = &Clocks::monotonicSeconds,

@@ -7,7 +7,6 @@
 #include "Dictation/DictationInsert.h"
 #include "Dictation/LiveRecordingWarmUpContext.h"
 #include "Dictation/RecordingCapture.h"
-#include "UI/RecognitionPreparationWindow.h"
 #include "accessibility/AccessibilityQueue.h"
 #include "events/LinuxSystemEvents.h"
 #include "sound/DictationSoundPlayer.h"
@@ -20,12 +19,13 @@ class CoreStack;
 class DownloadManager;
 class MainQueue;
 class TriggerActionTable;
-class UserDefaults;
+class RecognitionPreparationWindowController;
+class TranscriptHistory;
 
 // The dictation controller with its live parts: the recogniser, scheduler and
 // voice-activity loader of the core's speech models, the store's settings,
-// the microphone of the audio side, the sounds of the panel, the paste road
-// and the trigger table. Main thread; everything given outlives the stack.
+// the microphone of the audio side, the sounds of the panel, the paste road,
+// the preparation window and the trigger table. Main thread; everything given outlives the stack.
 class DictationStack {
  public:
   struct Parameters {
@@ -33,8 +33,11 @@ class DictationStack {
     CoreStack& core;
     AppearanceStore& store;
     AudioServices& audio;
-    UserDefaults& defaults;
     std::shared_ptr<DownloadManager> downloads;
+    // Makes the speech models ready before a recording.
+    RecognitionPreparationWindowController& preparation;
+    std::shared_ptr<TranscriptHistory> history;
+    TranslationService translationService;
     std::shared_ptr<TriggerActionTable> triggerActions;
     // Tells the user dictation may not use the microphone.
     std::function<void()> showMicrophoneDenied;
@@ -57,7 +60,6 @@ class DictationStack {
   LinuxSystemEvents systemEvents_;
   DictationInsert insert_;
   std::unique_ptr<DictationSoundPlayer> sounds_;
-  RecognitionPreparationWindowController preparation_;
   RecordingCapture capture_;
   LiveRecordingWarmUpContext warmUp_;
   // Last: the first to go, before everything it uses.

@@ -12,6 +12,11 @@ class AppDelegate;
 class LaunchSequence {
  public:
   static void run(AppDelegate& app, const QStringList& arguments);
+
+ private:
+  // A newer recogniser revision is offered a few seconds after the launch,
+  // never while the program is quitting or something is recording.
+  static void askAboutRecognitionModelUpdate(AppDelegate& app);
 };
 
 }  // namespace zandurex

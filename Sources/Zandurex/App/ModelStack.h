@@ -50,6 +50,8 @@ class ModelStack {
   RecognitionAdmission& recognitionAdmission() { return admission_; }
   SharedVadLoader& vadLoader() { return *vad_; }
   SpeakerDiarizerLoader& speakerLoader() { return speaker_; }
+  // Which recogniser revision is in use and whether a newer one is offered.
+  const ParakeetModelChoice& modelChoice() const { return choice_; }
 
  private:
   CurlHttpClient http_;

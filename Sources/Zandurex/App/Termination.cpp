@@ -38,6 +38,7 @@ void Termination::willTerminate(AppDelegate& app) {
   app.terminated_ = true;
   app.hangWatchdog_.stop();
   if (app.hotkeys_) app.hotkeys_->restoreSystemShortcuts();
+  if (app.session_) app.session_->stop(false);
   // Their keys go back to the desktop with the application hotkeys.
   if (app.triggers_) app.triggers_->clearAppHotkeys();
   // Dictation ends before the audio side it records through goes.
@@ -47,12 +48,14 @@ void Termination::willTerminate(AppDelegate& app) {
   }
   // Forwarded links stop first, then the tray item goes.
   app.singleInstance_.reset();
+  if (app.meetingStack_) app.meetingStack_->stopSuggestions();
   if (app.windowStack_) app.windowStack_->stopHunt();
   app.windowStack_.reset();
   // The output volume comes back at once when the audio side goes.
   app.audio_.reset();
+  if (app.intelligence_) app.intelligence_->cancelIdleSweep();
+  app.meetingPauseSweep_.cancel();
   if (app.intelligence_) {
-    app.intelligence_->cancelIdleSweep();
     BlockingWait::run(modelReleaseBound, [intelligence = app.intelligence_] { intelligence->releaseNow(); });
   }
   if (app.account_) {

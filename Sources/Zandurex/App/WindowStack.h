@@ -4,11 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "Meetings/MeetingStack.h"
 #include "MenuBarController.h"
+#include "Subtitles/SessionController.h"
 #include "hunt/HuntStack.h"
 #include "settings/AppearanceStore.h"
 #include "status/MenuAction.h"
 #include "status/Permissions.h"
+#include "usage/UsageReporter.h"
 
 namespace zandurex {
 
@@ -19,12 +22,22 @@ class WindowStack {
  public:
   WindowStack(AppearanceStore& store, std::function<void(std::string)> journal);
 
+  // Builds the settings, history and transcription windows once the
+  // features they show exist. This build has none of them yet.
+  void finish() {}
   // Builds the tray item and the bug-hunt side it shows; `permissions` is
   // borrowed for the life of the stack.
   void installMenuBar(const PermissionAsking& permissions);
   // Connects the commands: `onQuit` ends the application, `onPermissions`
   // asks for a missing permission.
   void wireMenuAction(std::function<void()> onQuit, std::function<void(PermissionKind)> onPermissions);
+
+  // Lets the windows follow the subtitles and the meeting and count their
+  // use. No window of this build shows either.
+  void wire(SessionController&, MeetingComposition&, UsageReporter&) {}
+  // The hidden window that lets the system's translation packs be fetched.
+  // This build fetches none.
+  void installTranslationHost() {}
 
   void perform(MenuAction action);
   void perform(const SourceMenuAction& action);

@@ -12,4 +12,6 @@ void TranslationStack::setMode(TranslatorMode mode) {
   mode_.withLock([mode](TranslatorMode& stored) { stored = mode; });
 }
 
+TranslationService TranslationStack::makeService(DownloadManager&) { return TranslationService(); }
+
 }  // namespace zandurex

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "concurrency/KolviMutex.h"
+#include "downloads/DownloadManager.h"
 #include "service/ServiceHealth.h"
+#include "service/TranslationService.h"
 #include "settings/values/TranslatorMode.h"
 
 namespace zandurex {
@@ -17,6 +19,11 @@ class TranslationStack {
 
   TranslatorMode mode() const;
   void setMode(TranslatorMode mode);
+
+  // The shared translation service, which will prepare a missing model
+  // through `downloads`; without engines it answers every attempt as
+  // unsupported.
+  TranslationService makeService(DownloadManager& downloads);
 
  private:
   KolviMutex<TranslatorMode> mode_;
