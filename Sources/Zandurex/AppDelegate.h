@@ -6,6 +6,7 @@
 
 #include "App/AccountStack.h"
 #include "App/CoreStack.h"
+#include "App/DictationStack.h"
 #include "App/HotkeyStack.h"
 #include "App/IntelligenceStack.h"
 #include "App/TriggerStack.h"
@@ -87,6 +88,8 @@ class AppDelegate {
   AppUpdater updater_;
   // After the hotkey bindings it follows, so it goes first.
   std::unique_ptr<TriggerStack> triggers_;
+  // After every stack it uses, so it goes before them.
+  std::unique_ptr<DictationStack> dictation_;
   HuntLinks huntLinks_;
   std::unique_ptr<LinkRouter> linkRouter_;
   HangWatchdog hangWatchdog_;  // last: the first to stop at termination

@@ -165,8 +165,15 @@ void LaunchSequence::run(AppDelegate& app, const QStringList& arguments) {
   app.session_ = std::make_unique<SessionController>();
   app.intelligence_->start(app.store_->styleEngineMode());
   app.meetingPauseSweep_.start();
-  // The dictation controller is built here, between the sweep and the account stack.
 
+  // Dictation, over the trigger table, the speech models and the store.
+  app.triggers_ = std::make_unique<TriggerStack>(app.mainQueue_);
+  app.dictation_ = std::make_unique<DictationStack>(DictationStack::Parameters{
+      app.mainQueue_, *app.core_, *app.store_, *app.audio_, app.downloads_, *app.recognitionPreparation_,
+      app.transcriptHistory_, app.translationService_, app.triggers_->triggerActions(), [&app] {
+        WindowStack::explain(PermissionKind::microphone,
+                             [&app] { app.permissions_->requestKind(PermissionKind::microphone, true); });
+      }});
   app.account_ = std::make_unique<AccountStack>(app.userDefaults_, app.mainQueue_);
   // The dictation report is wired to the dictation controller here, once it exists.
   // Translation languages: what is installed, and the languages the user
@@ -203,7 +210,6 @@ void LaunchSequence::run(AppDelegate& app, const QStringList& arguments) {
   app.hotkeys_->installBindings(supportFolder, *app.store_);
   // Keyboard taps need X11 and accessibility; once the user switches it on
   // the desktop shortcuts are brought in line again.
-  app.triggers_ = std::make_unique<TriggerStack>(app.mainQueue_);
   app.triggers_->startGrantWatcher(
       [&app] {
         app.permissionStatus_->refresh();

@@ -41,6 +41,11 @@ void Termination::willTerminate(AppDelegate& app) {
   if (app.session_) app.session_->stop(false);
   // Their keys go back to the desktop with the application hotkeys.
   if (app.triggers_) app.triggers_->clearAppHotkeys();
+  // Dictation ends before the audio side it records through goes.
+  if (app.dictation_) {
+    app.dictation_->controller().stop();
+    app.dictation_.reset();
+  }
   // Forwarded links stop first, then the tray item goes.
   app.singleInstance_.reset();
   if (app.meetingStack_) app.meetingStack_->stopSuggestions();

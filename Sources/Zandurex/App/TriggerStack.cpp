@@ -16,14 +16,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::uint64_t currentModifierFlags() {
-  const auto state = X11KeyboardTap::currentState();
-  return PhysicalModifierFlags::flagsOf(state.heldModifiers, state.capsLockOn);
-}
-
 void journal(std::string line) { Diagnostics::journal().log(std::move(line)); }
 
 }  // namespace
+
+std::uint64_t TriggerStack::currentModifierFlags() {
+  const auto state = X11KeyboardTap::currentState();
+  return PhysicalModifierFlags::flagsOf(state.heldModifiers, state.capsLockOn);
+}
 
 TriggerStack::TriggerStack(MainQueue& queue) : queue_(queue), grantWatcher_(queue, &journal) {}
 

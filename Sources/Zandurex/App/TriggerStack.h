@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -18,6 +19,9 @@ class TriggerStack {
  public:
   explicit TriggerStack(MainQueue& queue);
   ~TriggerStack();
+
+  // The physical modifier flags held now.
+  static std::uint64_t currentModifierFlags();
 
   // Made on first use.
   const std::shared_ptr<TriggerActionTable>& triggerActions();

@@ -24,10 +24,10 @@ bool LiveRecordingWarmUpContext::isVadReady() {
 }
 
 void LiveRecordingWarmUpContext::showVadDownload() {
-  services_.indicator.showDownloading(DownloadResource::vad.id, false);
+  services_.indicator().showDownloading(DownloadResource::vad.id, false);
 }
 
-void LiveRecordingWarmUpContext::endVadDownload() { services_.indicator.endDownloading(); }
+void LiveRecordingWarmUpContext::endVadDownload() { services_.indicator().endDownloading(); }
 
 void LiveRecordingWarmUpContext::prepareVad(std::stop_token cancel, std::function<void(bool)> done) {
   DownloadManager::PrepareOptions options;

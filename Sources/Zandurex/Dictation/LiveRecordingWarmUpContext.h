@@ -27,7 +27,8 @@ class LiveRecordingWarmUpContext final : public RecordingWarmUpContext {
     MainQueue& mainQueue;
     DownloadManager& downloads;
     SharedVadLoader& vadLoader;
-    DictationHUDPanel& indicator;
+    // The dictation panel; asked for when needed, since it is built lazily.
+    std::function<DictationHUDPanel&()> indicator;
     DictationSoundPlayer& sounds;
     RecordingCapture& recordingCapture;
     const AudioSourceLister& sources;  // its microphone permission
