@@ -89,7 +89,8 @@ const std::set<std::string> kNotTexts = {"hud.origin",
                                          "dictation.pushToTalk.translated",
                                          "dictation.handsFree",
                                          "dictation.handsFree.translated",
-                                         "dictation.keepsSamples"};
+                                         "dictation.keepsSamples",
+                                         "recognitionPreparation.lastOpeningSeconds"};
 
 // Each key-shaped literal of the application's sources in an area the
 // English table has, with the first file that holds it.
