@@ -48,16 +48,19 @@ PasteDelivery::PasteDelivery(MainQueue& queue, AccessibilityQueue& accessibility
       log_(std::move(log)),
       activation_(liveActivationWait()) {}
 
-void PasteDelivery::send(Pid pid, std::function<void(bool)> sent) {
+void PasteDelivery::send(Pid pid, std::function<void(bool)> sent, Predicate allowed) {
   const std::optional<std::int32_t> process = processOf(pid);
-  if (!process) return pressKeys(pid, {}, std::move(sent));
+  const Keys keys{allowed, KeyPace::withPauses};
+  if (!process) return pressKeys(pid, keys, std::move(sent));
   if (*process == getpid() && pasteIntoOwnFocus()) {
     log_("ВСТАВКА: своё окно — действие «вставить» без ⌘V");
     return queue_.post([sent = std::move(sent)] { sent(true); });
   }
-  accessibility_.post([self = shared_from_this(), pid, process = *process, sent = std::move(sent)] {
-    const MenuOutcome outcome = self->accessibility_.menuItems().press(MenuCommand::paste, process);
-    self->queue_.post([self, pid, outcome, sent] { self->afterMenu(pid, outcome, {}, sent); });
+  accessibility_.post([self = shared_from_this(), pid, process = *process, keys, sent = std::move(sent)] {
+    MenuItems::Predicate mayPress;
+    if (keys.allowed) mayPress = [self, &keys] { return mayPressMenu(self->queue_, keys.allowed); };
+    const MenuOutcome outcome = self->accessibility_.menuItems().press(MenuCommand::paste, process, mayPress);
+    self->queue_.post([self, pid, outcome, keys, sent] { self->afterMenu(pid, outcome, keys, sent); });
   });
 }
 

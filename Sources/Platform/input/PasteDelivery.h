@@ -40,8 +40,9 @@ class PasteDelivery : public std::enable_shared_from_this<PasteDelivery> {
   bool canPost() const { return keystroke_.available(); }
 
   // `pid` absent: the frontmost application. `sent` runs once on the main
-  // thread with whether a paste command went out.
-  void send(Pid pid, std::function<void(bool)> sent);
+  // thread with whether a paste command went out. `allowed`, when given, is
+  // asked just before the menu press and before the keystroke.
+  void send(Pid pid, std::function<void(bool)> sent, Predicate allowed = {});
 
   // Searches the process's Paste menu item now, so that pressing it later
   // needs no search; `ready` gets the press on the main thread.
