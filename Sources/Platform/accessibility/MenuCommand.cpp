@@ -157,6 +157,15 @@ MenuOutcome MenuItems::press(MenuCommand command, std::int32_t pid, const Predic
   return doPress(prepared.item.get());
 }
 
+MenuOutcome MenuItems::pressPrepared(MenuCommand command, std::int32_t pid, AtspiAccessible* item) {
+  const MenuOutcome outcome = doPress(item);
+  if (outcome.kind != MenuOutcome::Kind::failed) return outcome;
+  if (const auto cached = found_.find({pid, command}); cached != found_.end() && cached->second.get() == item) {
+    found_.erase(cached);
+  }
+  return outcome;
+}
+
 void MenuItems::forget(MenuCommand command, std::int32_t pid) { found_.erase({pid, command}); }
 
 }  // namespace zandurex

@@ -46,6 +46,9 @@ class MenuItems {
   // Presses the cached item; when that one went stale, searches again and
   // presses the fresh one.
   MenuOutcome press(MenuCommand command, std::int32_t pid, const Predicate& allowed = {});
+  // Presses an item prepared earlier, once, without searching again; when
+  // the press fails and the cache still holds this very item, it is dropped.
+  MenuOutcome pressPrepared(MenuCommand command, std::int32_t pid, AtspiAccessible* item);
   void forget(MenuCommand command, std::int32_t pid);
 
  private:

@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <utility>
 
 #include "clipboard/SystemClipboard.h"
 #include "concurrency/Clocks.h"
@@ -28,24 +29,14 @@ std::string seconds(double value) {
   return text;
 }
 
-// When the application first and last asked for the data; shared with the
-// clipboard's provider, which may be asked after the priming ended.
-struct Receipt {
-  std::optional<double> readAt;
-  double lastRequestAt = 0;
-  void markRead() {
-    lastRequestAt = Clocks::monotonicSeconds();
-    if (!readAt) readAt = lastRequestAt;
-  }
-};
-
 // An X11 reader takes an empty answer for a failed conversion and asks again
 // in other encodings; were the real text on the clipboard by then, it would
 // get that, mangled. So the empty text stays until the requests have been
 // quiet for a moment (within the half second).
 constexpr double kQuietSeconds = 0.1;
 
-void awaitRead(MainQueue& queue, std::shared_ptr<Receipt> receipt, double started, std::function<void(bool)> then) {
+void awaitRead(MainQueue& queue, std::shared_ptr<PastePriming::Receipt> receipt, double started,
+               std::function<void(bool)> then) {
   const double now = Clocks::monotonicSeconds();
   const bool settled = receipt->readAt && now - receipt->lastRequestAt >= kQuietSeconds;
   if (settled || now - started >= kReadWaitSeconds) return then(receipt->readAt.has_value());
@@ -65,29 +56,59 @@ bool PastePriming::isPrimed(std::string_view applicationId) {
   return false;
 }
 
+void PastePriming::Receipt::markRead() {
+  lastRequestAt = Clocks::monotonicSeconds();
+  if (readAt) return;
+  readAt = lastRequestAt;
+  if (const auto read = std::exchange(onRead, nullptr)) read();
+}
+
 void PastePriming::primeIfNeeded(std::optional<std::int32_t> pid, std::function<void()> done) {
+  primeIfNeeded(pid, [] {}, {}, [done = std::move(done)](const Outcome&) { done(); });
+}
+
+void PastePriming::primeIfNeeded(std::optional<std::int32_t> pid, std::function<void()> beforeWriting,
+                                 std::function<bool()> allowed, std::function<void(Outcome)> done) {
+  std::optional<std::int32_t> process = pid;
   std::optional<std::string> identifier;
   if (pid) {
     identifier = applicationIdentifier(*pid);
   } else if (const auto frontmost = frontmostApplication()) {
+    process = frontmost->pid;
     identifier = frontmost->identifier;
   }
-  if (!identifier || !isPrimed(*identifier)) return done();
+  if (!identifier || !isPrimed(*identifier) || (allowed && !allowed())) return done({});
 
   auto receipt = std::make_shared<Receipt>();
+  beforeWriting();
   clipboard_->writeOnDemand([receipt] { receipt->markRead(); });
+  const std::int64_t revision = clipboard_->changeCount();
+  PasteDelivery::Predicate permission;
+  if (allowed) {
+    permission = [clipboard = clipboard_, revision, allowed] {
+      return allowed() && clipboard->changeCount() == revision;
+    };
+  }
+  const auto notSent = [self = shared_from_this(), revision, done] {
+    self->log_("ВСТАВКА: пустая вставка перед настоящей не ушла");
+    done({Outcome::Kind::finished, revision, nullptr});
+  };
+  if (permission && !permission()) return notSent();
+
   const double started = Clocks::monotonicSeconds();
-  delivery_->send(pid, [self = shared_from_this(), receipt, started, done](bool sent) {
-    if (!sent) {
-      self->log_("ВСТАВКА: пустая вставка перед настоящей не ушла");
-      return done();
-    }
-    awaitRead(self->queue_, receipt, started, [self, started, done](bool read) {
-      self->log_((read ? "ВСТАВКА: пустая вставка — квитанция за " : "ВСТАВКА: пустая вставка — приложение буфер не прочло за ") +
-           seconds(Clocks::monotonicSeconds() - started));
-      done();
-    });
-  });
+  delivery_->send(
+      allowed ? process : pid,
+      [self = shared_from_this(), receipt, revision, started, notSent, done](bool sent) {
+        if (!sent) return notSent();
+        awaitRead(self->queue_, receipt, started, [self, receipt, revision, started, done](bool read) {
+          self->log_((read ? "ВСТАВКА: пустая вставка — квитанция за "
+                           : "ВСТАВКА: пустая вставка — приложение буфер не прочло за ") +
+                     seconds(Clocks::monotonicSeconds() - started));
+          if (read) return done({Outcome::Kind::finished, revision, nullptr});
+          done({Outcome::Kind::pending, revision, receipt});
+        });
+      },
+      permission);
 }
 
 }  // namespace zandurex

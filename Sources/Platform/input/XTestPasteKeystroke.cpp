@@ -45,7 +45,7 @@ XTestPasteKeystroke::~XTestPasteKeystroke() {
   if (display_ != nullptr) XCloseDisplay(display_);
 }
 
-bool XTestPasteKeystroke::send(bool withShift) {
+bool XTestPasteKeystroke::send(bool withShift, KeyPace pace) {
   if (!available()) return false;
   const KeyCode v = XKeysymToKeycode(display_, XK_v);
   const KeyCode control = XKeysymToKeycode(display_, XK_Control_L);
@@ -59,12 +59,15 @@ bool XTestPasteKeystroke::send(bool withShift) {
   const bool switchGroup = knowsGroup && latinGroup != userGroup;
   if (switchGroup) XkbLockGroup(display_, XkbUseCoreKbd, static_cast<unsigned>(latinGroup));
 
+  const bool paused = pace == KeyPace::withPauses;
+  const unsigned long beforeKey = paused ? kBeforeKey : CurrentTime;
+  const unsigned long beforeRelease = paused ? kBeforeRelease : CurrentTime;
   post(display_, control, true, CurrentTime);
   if (withShift) post(display_, shift, true, CurrentTime);
-  post(display_, v, true, kBeforeKey);
+  post(display_, v, true, beforeKey);
   post(display_, v, false, CurrentTime);
-  if (withShift) post(display_, shift, false, kBeforeRelease);
-  post(display_, control, false, withShift ? CurrentTime : kBeforeRelease);
+  if (withShift) post(display_, shift, false, beforeRelease);
+  post(display_, control, false, withShift ? CurrentTime : beforeRelease);
 
   if (switchGroup) XkbLockGroup(display_, XkbUseCoreKbd, static_cast<unsigned>(userGroup));
   XFlush(display_);

@@ -125,6 +125,41 @@ TEST(MenuCommand, AStaleItemIsSearchedAgainAndTheNewOnePressed) {
       << application.log();
 }
 
+// An item prepared in advance is pressed as it is: gone with its menu, the
+// press fails without a search, and the cache lets go of it so that the next
+// preparation finds the new one.
+TEST(MenuCommand, APreparedItemGoneWithItsMenuFailsAndIsForgotten) {
+  ZANDUREX_REQUIRE_X11();
+  ZANDUREX_REQUIRE_ATSPI();
+  test::guiApplication();
+  AccessibilityQueue queue;
+  Application application(kGtkField, {"menu"});
+  ASSERT_TRUE(application.ready()) << application.log();
+  AtspiRef<AtspiAccessible> stale;
+  ASSERT_TRUE(test::runEventsUntil(
+      [&] {
+        stale = onQueue(queue, [&] { return queue.menuItems().prepare(MenuCommand::paste, application.pid()).item; });
+        return stale != nullptr;
+      },
+      5s));
+  ::kill(application.pid(), SIGUSR2);
+  ASSERT_TRUE(test::runEventsUntil([&] { return application.wrote("menu rebuilt"); }, 5s));
+
+  const auto outcome = onQueue(
+      queue, [&] { return queue.menuItems().pressPrepared(MenuCommand::paste, application.pid(), stale.get()); });
+  EXPECT_EQ(outcome.kind, Kind::failed) << outcome.reason();
+  const bool freshFound = onQueue(queue, [&] {
+    const auto fresh = queue.menuItems().prepare(MenuCommand::paste, application.pid()).item;
+    return fresh != nullptr && fresh.get() != stale.get();
+  });
+  EXPECT_TRUE(freshFound);
+  onQueue(queue, [&] {
+    stale = nullptr;
+    return true;
+  });
+  EXPECT_FALSE(application.wrote("menu:Paste")) << application.log();
+}
+
 TEST_P(MenuCommandIn, AnApplicationWithoutAMenuBarHasNoMenu) {
   ZANDUREX_REQUIRE_X11();
   ZANDUREX_REQUIRE_ATSPI();
