@@ -2,6 +2,8 @@
 
 #include <atspi/atspi.h>
 
+#include <cmath>
+
 #include "accessibility/AccessibleTree.h"
 
 namespace zandurex {
@@ -9,16 +11,29 @@ namespace zandurex {
 namespace {
 
 constexpr int kTimeoutMilliseconds = 500;
+// Taller answers are whole lines or paragraphs, not a caret.
+constexpr double kTallestCaret = 40;
 
-std::optional<HUDRect> extents(AtspiText* text, int offset) {
-  GError* error = nullptr;
-  AtspiRect* rect = atspi_text_get_character_extents(text, offset, ATSPI_COORD_TYPE_SCREEN, &error);
-  forget(error);
+std::optional<HUDRect> usable(AtspiRect* rect) {
   if (rect == nullptr) return std::nullopt;
   const HUDRect bounds{double(rect->x), double(rect->y), double(rect->width), double(rect->height)};
   g_free(rect);
-  if (bounds.height <= 0) return std::nullopt;
+  if (!(bounds.height >= 1 && bounds.height < kTallestCaret) || !std::isfinite(bounds.width)) return std::nullopt;
   return bounds;
+}
+
+std::optional<HUDRect> rangeExtents(AtspiText* text, int start, int end) {
+  GError* error = nullptr;
+  AtspiRect* rect = atspi_text_get_range_extents(text, start, end, ATSPI_COORD_TYPE_SCREEN, &error);
+  forget(error);
+  return usable(rect);
+}
+
+std::optional<HUDRect> characterExtents(AtspiText* text, int offset) {
+  GError* error = nullptr;
+  AtspiRect* rect = atspi_text_get_character_extents(text, offset, ATSPI_COORD_TYPE_SCREEN, &error);
+  forget(error);
+  return usable(rect);
 }
 
 }  // namespace
@@ -35,13 +50,14 @@ std::optional<HUDRect> caretBounds() {
   const int caret = atspi_text_get_caret_offset(text.get(), &error);
   forget(error);
   if (caret < 0) return std::nullopt;
-  if (const auto at = extents(text.get(), caret)) return HUDRect{at->x, at->y, 0, at->height};
+  if (const auto empty = rangeExtents(text.get(), caret, caret)) return empty;
+  if (const auto at = characterExtents(text.get(), caret)) return at;
   // At the end of the text there is no character under the caret: it
   // stands right of the last one.
   if (caret == 0) return std::nullopt;
-  const auto before = extents(text.get(), caret - 1);
+  const auto before = characterExtents(text.get(), caret - 1);
   if (!before) return std::nullopt;
-  return HUDRect{before->x + before->width, before->y, 0, before->height};
+  return HUDRect{before->x + before->width, before->y, 1, before->height};
 }
 
 }  // namespace zandurex
