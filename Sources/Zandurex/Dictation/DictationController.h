@@ -499,6 +499,10 @@ class DictationController final : public GenerationOwner {
   void detectAndTranslate(const std::string& improved, HotkeyCombo combo, std::stop_token stop,
                           std::function<void(TailOutcome)> done);
   void hideAllPanels();
+  // The stale generation, the warm-up and the hold poll of an ended session.
+  void abandonSessionTasks();
+  // Chunk recognitions in flight and the pieces they made.
+  void dropRecognitions();
   void closeOpenChunk(std::shared_ptr<SpeechChunkBuffer> buffer, std::function<void()> then);
 
   // Hands-free dictation.

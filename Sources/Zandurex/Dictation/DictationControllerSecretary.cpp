@@ -211,18 +211,10 @@ void DictationController::keepSecretaryPiece(const std::string& combined, const 
 void DictationController::stopSecretarySession() {
   endLiveDraft("смена цели");
   if (state_.kind() == State::Kind::finishing) return;
-  ++generation_;
-  stopRequestedDuringWarmUp_ = false;
-  if (warmUpTask_) warmUpTask_->request_stop();
-  warmUpTask_.reset();
-  if (session_.pollTask) session_.pollTask->request_stop();
-  session_.pollTask.reset();
+  abandonSessionTasks();
   hideAllPanels();
   dependencies_.recordingCapture.stopNow();
-  for (const auto& task : pendingRecognitions_) cancelChunkTask(task);
-  pendingRecognitions_.clear();
-  recognitionChain_.reset();
-  pieces_.clear();
+  dropRecognitions();
   session_.secretary.target.reset();
   const bool wasActive = state_.isActive();
   setState(State::idle());

@@ -12,21 +12,13 @@ void DictationController::cancelRecording() {
     if (finishingTask_) finishingTask_->request_stop();
     return;
   }
-  ++generation_;
-  stopRequestedDuringWarmUp_ = false;
-  if (warmUpTask_) warmUpTask_->request_stop();
-  warmUpTask_.reset();
-  if (session_.pollTask) session_.pollTask->request_stop();
-  session_.pollTask.reset();
+  abandonSessionTasks();
   unregisterEscape();
   hideAllPanels();
   dependencies_.recordingCapture.stopNow();
   dependencies_.lastDictation->dropSession();
   const bool nothingQueued = pendingRecognitions_.empty();
-  for (const auto& task : pendingRecognitions_) cancelChunkTask(task);
-  pendingRecognitions_.clear();
-  recognitionChain_.reset();
-  pieces_.clear();
+  dropRecognitions();
   const State old = state_;
   setState(State::idle());
   if (old.kind() != State::Kind::recording) {
@@ -39,6 +31,22 @@ void DictationController::cancelRecording() {
     addCancelledRecord();
   }
   resetSession();
+}
+
+void DictationController::abandonSessionTasks() {
+  ++generation_;
+  stopRequestedDuringWarmUp_ = false;
+  if (warmUpTask_) warmUpTask_->request_stop();
+  warmUpTask_.reset();
+  if (session_.pollTask) session_.pollTask->request_stop();
+  session_.pollTask.reset();
+}
+
+void DictationController::dropRecognitions() {
+  for (const auto& task : pendingRecognitions_) cancelChunkTask(task);
+  pendingRecognitions_.clear();
+  recognitionChain_.reset();
+  pieces_.clear();
 }
 
 void DictationController::showIndicator(HotkeyCombo combo) {

@@ -12,6 +12,8 @@
 #include "triggers/MainQueueTriggerTimers.h"
 #include "triggers/TriggerHub.h"
 
+#include "MainQueueTriggerHub.h"
+
 // Qt's "emit" macro would rename the gesture machine's member: Qt goes after it.
 #include "QtEventLoop.h"
 #include "concurrency/QtMainQueue.h"
@@ -52,24 +54,9 @@ class ActiveTapAdapterRepairTest : public testing::Test {
   void SetUp() override {
     test::coreApplication();
     queue_ = std::make_unique<QtMainQueue>();
-    hub_ = TriggerHub::make({
-        [this](const TriggerAction& action, const std::optional<TriggerPress>&) -> TriggerHub::Delivery {
-          return [this, kind = action.kind] { queue_->post([this, kind] { delivered_.push_back(kind); }); };
-        },
-        &Clocks::monotonicSeconds,
-        std::make_unique<MainQueueTriggerTimers>(*queue_, &Clocks::monotonicSeconds),
-        [](const TriggerKeyID&) { return true; },
-        [] { return true; },
-        nullptr,
-        [] { return false; },
-    });
-    TriggerSettings settings;
-    settings.tapGapMs = 300;
-    settings.rows[TriggerMethod::pushToTalk(false)] = {TriggerKeyID::key(TriggerKeyID::characterKeyCode),
-                                                       TriggerGesture::hold, 400};
-    const GestureConfig config = DictationActions::gestureConfig(settings);
-    std::vector<TriggerRegistrationRow> rows;
-    for (const auto& binding : config.bindings) rows.push_back({binding.key, binding.action, "row", {}});
+    hub_ = test::mainQueueTriggerHub(*queue_, [this](const TriggerAction& action) { delivered_.push_back(action.kind); });
+    const GestureConfig config = test::holdToTalkConfig(TriggerKeyID::key(TriggerKeyID::characterKeyCode));
+    const auto rows = test::registrationRows(config);
     adapter_ = std::make_shared<ActiveTapAdapter>(ActiveTapAdapter::Setup{
         rows, &Clocks::monotonicSeconds, std::make_shared<SpaceVoiceSignals>(), [this] { ++tapDisabled_; },
         [record = tap_](ActiveKeyboardTap::Handler handler, ActiveKeyboardTap::HealthCheck health) {

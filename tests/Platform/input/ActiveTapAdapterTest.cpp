@@ -14,6 +14,8 @@
 #include "triggers/MainQueueTriggerTimers.h"
 #include "triggers/TriggerHub.h"
 
+#include "MainQueueTriggerHub.h"
+
 // Qt's "emit" macro would rename the gesture machine's member: Qt goes after it.
 #include "QtEventLoop.h"
 #include "XTestTypist.h"
@@ -64,11 +66,6 @@ class TypedWindow {
   std::string typed_;
 };
 
-std::string describe(const TriggerAction& action) {
-  static const char* kinds[] = {"beginPending", "start", "stop", "toggle", "fire", "cancelPending", "requestSubmit"};
-  return std::string(kinds[static_cast<int>(action.kind)]) + "(" + action.action.rawValue() + ")";
-}
-
 // The whole road of a Space press on the test display: the X server's grab,
 // the tap thread, the hub with its timers, and the keys the focused window
 // finally gets. Space is the hold-to-talk key with a hold of 400 ms.
@@ -79,24 +76,9 @@ class ActiveTapAdapterTest : public testing::Test {
       GTEST_SKIP() << "skipped: " << missing;
     test::coreApplication();
     queue_ = std::make_unique<QtMainQueue>();
-    hub_ = TriggerHub::make({
-        [this](const TriggerAction& action, const std::optional<TriggerPress>&) -> TriggerHub::Delivery {
-          return [this, text = describe(action)] { queue_->post([this, text] { delivered_.push_back(text); }); };
-        },
-        &Clocks::monotonicSeconds,
-        std::make_unique<MainQueueTriggerTimers>(*queue_, &Clocks::monotonicSeconds),
-        [](const TriggerKeyID&) { return true; },
-        [] { return true; },
-        nullptr,
-        [] { return false; },
-    });
-    TriggerSettings settings;
-    settings.tapGapMs = 300;
-    settings.rows[TriggerMethod::pushToTalk(false)] = {TriggerKeyID::key(TriggerKeyID::characterKeyCode),
-                                                       TriggerGesture::hold, 400};
-    const GestureConfig config = DictationActions::gestureConfig(settings);
-    std::vector<TriggerRegistrationRow> rows;
-    for (const auto& binding : config.bindings) rows.push_back({binding.key, binding.action, "row", {}});
+    hub_ = test::mainQueueTriggerHub(*queue_, [this](const TriggerAction& action) { delivered_.push_back(test::describeAction(action)); });
+    const GestureConfig config = test::holdToTalkConfig(TriggerKeyID::key(TriggerKeyID::characterKeyCode));
+    const auto rows = test::registrationRows(config);
     adapter_ = std::make_shared<ActiveTapAdapter>(ActiveTapAdapter::Setup{
         rows, &Clocks::monotonicSeconds, signals_, [this] { ++tapDisabled_; }, &X11ActiveKeyboardTap::open, false});
     hub_->configure(config, {adapter_});

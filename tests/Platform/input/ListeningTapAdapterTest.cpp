@@ -11,6 +11,8 @@
 #include "triggers/MainQueueTriggerTimers.h"
 #include "triggers/TriggerHub.h"
 
+#include "MainQueueTriggerHub.h"
+
 // Qt's "emit" macro would rename the gesture machine's member: Qt goes after it.
 #include "QtEventLoop.h"
 #include "XTestTypist.h"
@@ -25,11 +27,6 @@ using namespace std::chrono_literals;
 
 const auto rightAlt = TriggerKeyID::modifier(ModifierKey::rightOption);
 
-std::string describe(const TriggerAction& action) {
-  static const char* kinds[] = {"beginPending", "start", "stop", "toggle", "fire", "cancelPending", "requestSubmit"};
-  return std::string(kinds[static_cast<int>(action.kind)]) + "(" + action.action.rawValue() + ")";
-}
-
 // The whole road of a real key press: the X server, the listening tap's
 // thread, the hub and its timer, and the action on the main thread.
 class ListeningTapAdapterTest : public testing::Test {
@@ -39,21 +36,8 @@ class ListeningTapAdapterTest : public testing::Test {
       GTEST_SKIP() << "skipped: " << missing;
     test::coreApplication();
     queue_ = std::make_unique<QtMainQueue>();
-    hub_ = TriggerHub::make({
-        [this](const TriggerAction& action, const std::optional<TriggerPress>&) -> TriggerHub::Delivery {
-          return [this, text = describe(action)] { queue_->post([this, text] { delivered_.push_back(text); }); };
-        },
-        &Clocks::monotonicSeconds,
-        std::make_unique<MainQueueTriggerTimers>(*queue_, &Clocks::monotonicSeconds),
-        [](const TriggerKeyID&) { return true; },
-        [] { return true; },
-        nullptr,
-        [] { return false; },
-    });
-    TriggerSettings settings;
-    settings.tapGapMs = 300;
-    settings.rows[TriggerMethod::pushToTalk(false)] = {rightAlt, TriggerGesture::hold, 400};
-    const GestureConfig config = DictationActions::gestureConfig(settings);
+    hub_ = test::mainQueueTriggerHub(*queue_, [this](const TriggerAction& action) { delivered_.push_back(test::describeAction(action)); });
+    const GestureConfig config = test::holdToTalkConfig(rightAlt);
     adapter_ = std::make_shared<ListeningTapAdapter>(config.bindings, std::nullopt, &Clocks::monotonicSeconds,
                                                      [this](const std::string& warning) { warnings_.push_back(warning); });
     hub_->configure(config, {adapter_});
